@@ -1,0 +1,81 @@
+#include "search_page/category_row.h"
+
+#include <string>
+#include <string_view>
+
+#include "catalogue/catalogue_objects.h"
+#include "search_page/escaping.h"
+#include "search_page/page_writer.h"
+
+namespace {
+
+std::string_view Prefix(std::string_view text, std::size_t length) { return text.substr(0, length); }
+
+std::string_view Rest(std::string_view text, std::size_t from) {
+  return text.size() > from ? text.substr(from) : std::string_view();
+}
+
+// The character that picks the top frame's page: position 1 of the group text.
+std::string_view TopFrameKey(std::string_view groupText) { return groupText.size() >= 2 ? groupText.substr(1, 1) : ""; }
+
+// Opening of a link that points the centre frame at a category page and the
+// top frame at the page chosen by the key.
+void AppendFrameLink(Fragment& fragment, std::string_view pageName, std::string_view topFrameKey) {
+  fragment.Fixed("<a href=\"javascript:top.Dcha.Centro.location='../Ostrel/")
+      .Value(EscapeJavaScriptLink(pageName))
+      .Fixed(".htm'")
+      .Fixed(";javascript:top.Dcha.Arriba.location='../arriba")
+      .Value(EscapeJavaScriptLink(topFrameKey))
+      .Fixed(".htm'\">");
+}
+
+void AppendGroupCell(Fragment& fragment, std::string_view groupText) {
+  fragment.Fixed("\n              <td class=\"titulo\" colspan=\"4\" align=\"left\" valign=\"top\">");
+  AppendFrameLink(fragment, Prefix(groupText, 6), TopFrameKey(groupText));
+  fragment.Fixed("<font color=\"#58BACC\">").Value(Rest(groupText, 7)).Fixed("</font>").Fixed("</a>");
+  fragment.Fixed("\n              </td>");
+}
+
+}  // namespace
+
+void WriteCategoryRow(bool isFirstRow) {
+  const std::string& familyText = ClassificationSet.Codigo;
+  const std::string& groupText = ClassificationSet.Seccion;
+  Fragment row;
+
+  if (familyText != LastFamily) {
+    if (!isFirstRow) {
+      row.Fixed(
+          "\n        </tr>"
+          "        <!--------LINIA-------------> \n"
+          "        <tr height=\"1\"> \n"
+          "          <td><img src=\"../images_frames/nil.gif\" width=\"1\" height=\"1\"></td>\n"
+          "          <td bgcolor=\"#0080AD\" colspan=\"5\"> <img src=\"../images_frames/nil.gif\" width=\"1\" "
+          "height=\"1\"></td>\n"
+          "        </tr>\n"
+          "        <!--------LINIA-------------> \n");
+    }
+    row.Fixed(
+        "\n        <tr>"
+        "\n          <td width=\"55\" align=\"right\" valign=\"top\">"
+        "\n             <table width=\"100%%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\" >"
+        "\n               <tr align=\"right\">"
+        "\n                   <td height=\"15\"><img src=\"../images_frames/bola.gif\" width=\"7\" height=\"7\"></td>"
+        "\n               </tr>"
+        "\n             </table>"
+        "\n          </td>");
+    row.Fixed("\n                  <td class=\"titulo\" align=\"left\" valign=\"top\"> ");
+    AppendFrameLink(row, Prefix(familyText, 4), TopFrameKey(groupText));
+    row.Value(Rest(familyText, 5)).Fixed("</a>").Fixed("</td>");
+    AppendGroupCell(row, groupText);
+  } else {
+    row.Fixed(
+        "\n           <tr >"
+        "\n              <td colspan=\"2\">"
+        "<img src=\"../images/nil.gif\" width=\"1\" height=\"1\">"
+        "</td>");
+    AppendGroupCell(row, groupText);
+    row.Fixed("\n           </tr >");
+  }
+  WriteResponseText(row);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// What the results page lists: the classification rows (family and group
+// pairs) and the products whose names contain the search text, compared
+// after both sides are upper-cased by one rule.
+#include <string>
+
+// Upper-cases an ISO-8859-1 text in place: a-z, and the accented small
+// letters 0xE0-0xF6 and 0xF8-0xFE. Every other byte (ß, ÷, ÿ among them) stays.
+void UpperCaseLatin1(std::string& text);
+
+// Whether the current ClassificationSet row matches: the search text occurs
+// in the name part of its family text (after the 5-character code and
+// separator) or of its group text (after 7). Upper-cases `searchText` in place.
+bool CategoryMatches(std::string& searchText);
+
+// Whether the current DescriptionSet row matches. Mode 1: its name contains
+// the search text (upper-cased in place). Modes 2 to 4: its code is among the
+// ClassificationSet's rows, walked from the first; the set is left on the
+// matching row or past its end. Any other mode matches every product.
+bool ProductMatches(std::string& searchText, int searchMode);

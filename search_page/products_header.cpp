@@ -1,0 +1,32 @@
+#include "search_page/page_frame.h"
+#include "search_page/page_writer.h"
+
+void WriteProductsHeader() {
+  WriteResponseText(
+      "        <tr>           \n"
+      "          <td colspan=\"6\">&nbsp;</td>\n"
+      "        </tr>\n"
+      "       \n"
+      "        <tr> \n"
+      "          <td bgcolor=\"#AED9E1\" class=\"titulo\" colspan=\"6\">LISTADO POR PRODUCTOS</td>\n"
+      "        </tr>\n"
+      "        <!--------------------------> \n"
+      "        <tr> \n"
+      "          <td width=\"55\">&nbsp;</td>\n"
+      "          <td width=\"100%%\" colspan=\"2\"><font face=\"Verdana, Arial, Helvetica, sans-serif\" size=\"1\" "
+      "color=\"#0080AD\" class=\"text\"><b>Producto</b></font></td>\n"
+      "          <td align=\"center\"><font face=\"Verdana, Arial, Helvetica, sans-serif\" size=\"1\" "
+      "color=\"#0080AD\" class=\"text\"><b>Precio</b></font></td>\n"
+      "          <td align=\"center\"><font face=\"Verdana, Arial, Helvetica, sans-serif\" size=\"1\" "
+      "color=\"#0080AD\" class=\"text\"><b>Cantidad</b></font></td>\n"
+      "          <td align=\"center\"><font face=\"Verdana, Arial, Helvetica, sans-serif\" size=\"1\" "
+      "color=\"#0080AD\" class=\"text\"><b>Comprar</b></font></td>\n"
+      "        </tr>\n"
+      "        <!--------LINIA-------------> \n"
+      "        <tr height=\"1\"> \n"
+      "          <td><img src=\"../images/nil.gif\" width=\"1\" height=\"1\"></td>\n"
+      "          <td bgcolor=\"#0080AD\" colspan=\"5\"> <img src=\"../images/nil.gif\" width=\"1\" height=\"1\"></td>\n"
+      "        </tr>\n"
+      "        <!--------LINIA-------------> \n"
+      "\n");
+}
