@@ -1,0 +1,32 @@
+#pragma once
+// Decoding of urlencoded form data into FormEntries. Malformed data is never
+// an error: every byte sequence decodes to some list of entries. The only
+// failures are running out of memory and a POST body shorter than announced.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Value of a hexadecimal digit byte ('0'-'9', 'A'-'F', 'a'-'f'); 0 for every
+// other byte.
+extern const std::array<std::uint8_t, 256> HexDigitValue;
+
+// Decodes one name or value: '+' gives a space, '%' and the two bytes after it
+// give one byte (a non-digit counts as 0, an escape cut short by the end gives
+// nothing). The text ends at the first zero byte it decodes. nullopt when
+// memory ran out.
+std::optional<std::string> UnescapeFormText(std::string_view source);
+
+// Appends an entry for every "name=value" pair of `data`, which is read only
+// within its bounds. 0 on success, 1 when memory ran out; entries appended
+// before a failure stay in the list.
+int ParseFormData(std::string_view data);
+
+// ParseFormData over the first contentLength bytes of the query string.
+int DecodeQueryString();
+
+// Reads contentLength bytes of body from the RequestStream and decodes them.
+// 0 on success; 1 when memory ran out or contentLength is negative; 2 when the
+// input ended before contentLength bytes arrived.
+int ReadFormBody();

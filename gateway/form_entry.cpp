@@ -1,0 +1,3 @@
+#include "gateway/form_entry.h"
+
+std::vector<FormEntry> FormEntries;

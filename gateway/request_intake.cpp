@@ -1,0 +1,64 @@
+#include "gateway/request_intake.h"
+
+#include <new>
+
+#include "gateway/cgi_environment.h"
+#include "gateway/equals_ignore_case.h"
+#include "gateway/form_decoding.h"
+#include "gateway/form_entry.h"
+#include "gateway/integer_reading.h"
+
+namespace {
+
+constexpr const char* UrlEncodedForm = "application/x-www-form-urlencoded";
+
+void CaptureEnvironment() {
+  for (const CgiVariable& variable : CgiVariables) {
+    CgiEnvironment.*variable.text = GetEnvText(variable.name);
+    // CONTENT_LENGTH is read between CONTENT_TYPE and HTTP_ACCEPT; only its
+    // value is kept.
+    if (variable.text == &CgiEnvironmentRecord::contentType) {
+      CgiEnvironment.contentLength = ReadInteger(GetEnvText("CONTENT_LENGTH"));
+    }
+  }
+}
+
+int DecodeFormData() {
+  const std::string& method = CgiEnvironment.requestMethod;
+  if (EqualsIgnoreCase(method, "post")) {
+    // Any other content type, parameters after this one included, is left unread.
+    if (EqualsIgnoreCase(CgiEnvironment.contentType, UrlEncodedForm)) return ReadFormBody();
+    return 0;
+  }
+  if (EqualsIgnoreCase(method, "get")) {
+    CgiEnvironment.contentLength = static_cast<std::int32_t>(CgiEnvironment.queryString.size());
+    return DecodeQueryString();
+  }
+  return 0;
+}
+
+}  // namespace
+
+int ReadRequest() {
+  int result;
+  try {
+    CaptureEnvironment();
+    FormEntries.clear();
+    CgiEnvironment.environmentRestored = false;
+    result = DecodeFormData();
+  } catch (const std::bad_alloc&) {
+    result = 1;
+  }
+  if (result != 0) FreeRequest();
+  return result;
+}
+
+void FreeRequest() {
+  std::vector<FormEntry>().swap(FormEntries);
+  if (CgiEnvironment.environmentRestored) {
+    for (const CgiVariable& variable : CgiVariables) {
+      std::string().swap(CgiEnvironment.*variable.text);
+    }
+    CgiEnvironment.environmentRestored = false;
+  }
+}
