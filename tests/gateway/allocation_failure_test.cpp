@@ -1,0 +1,166 @@
+// Running out of memory at every allocation in turn: each gateway operation
+// must report its "no memory" result, keep its lists consistent and leak
+// nothing (the sanitizer build checks the leaks). Operator new is replaced so
+// that, once armed, the n-th allocation and every later one fail.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "gateway/cgi_environment.h"
+#include "gateway/form_accessors.h"
+#include "gateway/form_decoding.h"
+#include "gateway/form_entry.h"
+#include "gateway/request_capture.h"
+#include "gateway/request_intake.h"
+#include "gateway/shell_command.h"
+
+namespace {
+long allocationsBeforeFailure = -1;  // -1: never fail
+long failedAllocations = 0;
+}  // namespace
+
+// The replacements pair malloc with free; the compiler cannot see that the
+// delete it checks belongs to this new.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+  if (allocationsBeforeFailure == 0) {
+    ++failedAllocations;
+    throw std::bad_alloc();
+  }
+  if (allocationsBeforeFailure > 0) --allocationsBeforeFailure;
+  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+// For n = 0, 1, ...: prepares with `setup`, runs `call` with the n-th
+// allocation and every later one failing, and hands its result to `check`
+// together with whether a failure was met; stops at the first run that met
+// none. Only `call` runs with failures armed.
+template <typename Setup, typename Call, typename Check>
+void FailEachAllocationInTurn(Setup setup, Call call, Check check) {
+  for (long n = 0;; ++n) {
+    ASSERT_LT(n, 1000) << "never completed";
+    setup();
+    failedAllocations = 0;
+    allocationsBeforeFailure = n;
+    const auto result = call();
+    allocationsBeforeFailure = -1;
+    const bool failureMet = failedAllocations > 0;
+    check(result, failureMet);
+    if (!failureMet) return;
+  }
+}
+
+const std::string LongText(40, 'x');  // beyond the small-string buffer: it allocates
+
+TEST(OutOfMemory, ParseFormDataFailsWithOneAndKeepsWholeEntries) {
+  const std::string data = "a=1&" + LongText + "=" + LongText + "&b=" + LongText;
+  FailEachAllocationInTurn(
+      [] { FreeRequest(); }, [&] { return ParseFormData(data); },
+      [&](int result, bool failureMet) {
+        EXPECT_EQ(result, failureMet ? 1 : 0);
+        ASSERT_EQ(FormEntries.size() == 3u, !failureMet);
+        for (std::size_t i = 0; i < FormEntries.size(); ++i) {
+          EXPECT_EQ(FormEntries[i].value, i == 0 ? "1" : LongText);
+        }
+      });
+  FreeRequest();
+}
+
+TEST(OutOfMemory, ReadRequestFailsAndReleasesTheRequest) {
+  setenv("REQUEST_METHOD", "GET", 1);
+  setenv("QUERY_STRING", ("a=" + LongText + "&b=2").c_str(), 1);
+  setenv("HTTP_USER_AGENT", LongText.c_str(), 1);
+  FailEachAllocationInTurn([] {}, [] { return ReadRequest(); },
+                           [](int result, bool failureMet) {
+                             EXPECT_EQ(result != 0, failureMet);
+                             EXPECT_EQ(FormEntries.size(), failureMet ? 0u : 2u);
+                           });
+  FreeRequest();
+}
+
+class AccessorsOutOfMemory : public testing::Test {
+ protected:
+  void SetUp() override { FormEntries = {{LongText, LongText}, {LongText, "2"}}; }
+  void TearDown() override { FreeRequest(); }
+};
+
+TEST_F(AccessorsOutOfMemory, TextAllReturnsNoList) {
+  std::vector<std::string> values;
+  FailEachAllocationInTurn([&] { values = {"stale"}; }, [&] { return FormTextAll(LongText, values); },
+                           [&](FormResult result, bool failureMet) {
+                             EXPECT_EQ(result, failureMet ? FormNoMemory : FormOk);
+                             EXPECT_EQ(values.size(), failureMet ? 0u : 2u);
+                           });
+}
+
+TEST_F(AccessorsOutOfMemory, TextLeavesTheEmptyText) {
+  std::string text;
+  FailEachAllocationInTurn([&] { text = "previous"; }, [&] { return FormText(LongText, text, 100); },
+                           [&](FormResult result, bool failureMet) {
+                             EXPECT_EQ(result, failureMet ? FormNoMemory : FormOk);
+                             EXPECT_EQ(text, failureMet ? "" : LongText);
+                           });
+}
+
+TEST_F(AccessorsOutOfMemory, NumbersLeaveTheDefault) {
+  std::int32_t value = 0;
+  FailEachAllocationInTurn([&] { value = 0; }, [&] { return FormIntegerBounded(LongText, value, 0, 1, 9); },
+                           [&](FormResult result, bool failureMet) {
+                             EXPECT_EQ(result, failureMet ? FormNoMemory : FormBadType);
+                             EXPECT_EQ(value, 9);
+                           });
+}
+
+TEST_F(AccessorsOutOfMemory, ChoicesClearFlagsAndCount) {
+  const std::string_view choices[] = {"1", "2"};
+  std::vector<int> flags;
+  std::int32_t invalid = 0;
+  FailEachAllocationInTurn([&] { flags.clear(); }, [&] { return FormChoices(LongText, choices, flags, invalid); },
+                           [&](FormResult result, bool failureMet) {
+                             EXPECT_EQ(result, failureMet ? FormNoMemory : FormOk);
+                             EXPECT_EQ(invalid, failureMet ? 0 : 1);
+                             for (int flag : flags) EXPECT_EQ(flag, failureMet ? 0 : flag);
+                           });
+}
+
+TEST(OutOfMemory, RestoreRequestNeverReportsSuccessWithEntriesLost) {
+  char path[] = "/tmp/gateway-capture-XXXXXX";
+  int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  for (const CgiVariable& variable : CgiVariables) CgiEnvironment.*variable.text = LongText;
+  FormEntries = {{LongText, LongText}, {"", ""}, {LongText + "2", LongText}};
+  ASSERT_EQ(SaveRequest(path), CaptureOk);
+
+  bool noMemorySeen = false;
+  FailEachAllocationInTurn([] {}, [&] { return RestoreRequest(path); },
+                           [&](CaptureResult result, bool failureMet) {
+                             noMemorySeen |= result == CaptureNoMemory;
+                             // Environment records that cannot be made fail as unreadable.
+                             EXPECT_EQ(result == CaptureOk, !failureMet);
+                             EXPECT_EQ(FormEntries.size(), failureMet ? 0u : 3u);
+                           });
+  EXPECT_TRUE(noMemorySeen);
+  std::remove(path);
+  CgiEnvironment.environmentRestored = true;
+  FreeRequest();
+}
+
+TEST(OutOfMemory, RunShellCommandReportsMinusOne) {
+  const std::string command = "true # " + LongText;
+  FailEachAllocationInTurn([] {}, [&] { return RunShellCommand(command); },
+                           [](int result, bool failureMet) { EXPECT_EQ(result, failureMet ? -1 : 0); });
+}
+
+}  // namespace
