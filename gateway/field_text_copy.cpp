@@ -29,6 +29,8 @@ FormResult CopyFieldText(const FormEntry& entry, std::string& out, std::size_t s
       lineFeeds = 0;
     }
     if (byte == '\0') break;
+    // The group may have filled the buffer: the byte after it must not overrun.
+    if (out.size() == limit) return FormTruncated;
     out += byte;
   }
   return out.empty() ? FormEmpty : FormOk;

@@ -46,6 +46,8 @@ TEST(CopyFieldText, NormalisesLineBreaksAndTruncatesAtTheBufferSize) {
       {"abc\r\n", 4, false, "abc", FormTruncated},  // only line breaks left, buffer full
       {"ab\r\n", 4, true, "ab\n", FormOk},  // the closing zero is tested before the group is emitted
       {"ab\r\n\r\n", 4, true, "ab\n", FormTruncated},
+      {"a\r\nb", 3, true, "a\n", FormTruncated},  // a group that fills the buffer stops the copy
+      {"1\r\n2\n\n", 3, true, "1\n", FormTruncated},
       {"abc", 1, true, "", FormTruncated},
       {"", 1, false, "", FormTruncated},
       {"abc", 0, true, "", FormTruncated},  // below the contract, still safe
