@@ -95,8 +95,10 @@ std::optional<CaptureReader> OpenCapture(const char* path) {
   return reader;
 }
 
-// Reads the entries up to the end of the file. A name that cannot be read is
-// the normal end of the file; a value that cannot be read is a broken file.
+// Reads the entries up to the end of the file. A name record that is missing
+// or cut short is the normal end of the file; a value record that is, is a
+// broken file. Running out of memory for either is reported as such rather
+// than taken for the end of the file, so no entry is silently lost.
 CaptureResult ReadEntries(CaptureReader& reader) {
   for (;;) {
     FormEntry entry;
@@ -116,11 +118,11 @@ CaptureResult ReadEntries(CaptureReader& reader) {
 }  // namespace
 
 CaptureResult SaveRequest(const char* path) {
-  std::FILE* file = std::fopen(path, "wb");
+  File file(std::fopen(path, "wb"));
   if (!file) return CaptureFailed;
-  const bool written = WriteRequest(file);
+  const bool written = WriteRequest(file.get());
   // Closing flushes the last buffered bytes, so its failure is a failed write too.
-  const bool closed = std::fclose(file) == 0;
+  const bool closed = std::fclose(file.release()) == 0;
   if (written && closed) return CaptureOk;
   std::remove(path);
   return CaptureFailed;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -28,6 +29,16 @@ struct EntryCase {
 };
 
 void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.what; }
+
+// Test names from the case descriptions: "body shorter than announced"
+// becomes body_shorter_than_announced.
+std::string CaseName(const testing::TestParamInfo<EntryCase>& info) {
+  std::string name = info.param.what;
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+}
 
 class DecodedRequest : public testing::TestWithParam<EntryCase> {};
 
@@ -67,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   "contentLength=7\r\nabc=def\r\n",
                   7}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Post, DecodedRequest,
@@ -100,14 +111,14 @@ INSTANTIATE_TEST_SUITE_P(
                   std::string("a=1\x1a", 4) + "junk", "contentLength=3\r\na=1\r\n", 7},
         EntryCase{"raw zero byte ends a value", {"REQUEST_METHOD=POST", Form, "CONTENT_LENGTH=9"},
                   std::string("a=1\0x&b=2", 9), "contentLength=9\r\na=1\r\nb=2\r\n", 7}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Other, DecodedRequest,
     testing::Values(EntryCase{"HEAD", {"REQUEST_METHOD=HEAD", "QUERY_STRING=a=1"}, "", "contentLength=0\r\n", 7},
                     EntryCase{"no method", {"QUERY_STRING=a=1", "CONTENT_LENGTH=12"}, "", "contentLength=12\r\n",
                               7}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    CaseName);
 
 // Decoding failures end the process with -1 (255 on the wire) before the
 // handler runs: nothing at all is written.
@@ -124,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Announcing 2 GB costs nothing: the body is read as it arrives.
         EntryCase{"huge announced length", {"REQUEST_METHOD=POST", Form, "CONTENT_LENGTH=2147483647"}, "a=1", "",
                   255}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    CaseName);
 
 TEST(ProcessEntry, LargeBodyWithLineEndsAcrossReadChunks) {
   std::string body = "a=";

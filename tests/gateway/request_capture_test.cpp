@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -112,6 +113,16 @@ struct DamagedCase {
 
 void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.what; }
 
+// Test names from the case descriptions: "body shorter than announced"
+// becomes body_shorter_than_announced.
+std::string CaseName(const testing::TestParamInfo<DamagedCase>& info) {
+  std::string name = info.param.what;
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+}
+
 class DamagedCaptureFile : public CaptureFile, public testing::WithParamInterface<DamagedCase> {};
 
 TEST_P(DamagedCaptureFile, RestoresWhatTheFileDeliversWhole) {
@@ -144,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"forged value length", Record("a") + LittleEndian(0x7ffffff0) + "abc", CaptureFailed, {}},
         DamagedCase{"zero byte ends a text", Record(std::string("ab\0c", 4)) + Record("v"), CaptureOk,
                     {{"ab", "v"}}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    CaseName);
 
 TEST_F(CaptureFile, FileCutInsideTheEnvironmentFails) {
   const std::string whole = NamedEnvironmentBytes();
