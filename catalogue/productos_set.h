@@ -10,4 +10,9 @@ class ProductosSet : public RecordSet {
 
   std::string Codigo, Seccion, Familia, Grupo;
   std::string ParamCodigo;  // value of the "?" marker of the lookup filter
+
+ protected:
+  std::string DefaultConnect() const override;
+  std::string DefaultSQL() const override;
+  void ExchangeFields(FieldExchange& exchange) override;
 };

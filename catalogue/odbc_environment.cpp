@@ -1,0 +1,61 @@
+#include "catalogue/odbc_environment.h"
+
+#include <sqlext.h>
+
+#include "catalogue/database_failure.h"
+#include "catalogue/return_codes.h"
+
+namespace {
+
+SQLHENV environment = SQL_NULL_HENV;
+unsigned connectionCount = 0;
+
+}  // namespace
+
+namespace OdbcEnvironment {
+
+std::mutex& Lock() {
+  static std::mutex lock;
+  return lock;
+}
+
+SQLHDBC AllocateConnection() {
+  std::lock_guard<std::mutex> guard(Lock());
+  if (environment == SQL_NULL_HENV) {
+    SQLHENV henv = SQL_NULL_HENV;
+    if (SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &henv) != SQL_SUCCESS) {
+      if (henv != SQL_NULL_HENV) SQLFreeHandle(SQL_HANDLE_ENV, henv);
+      throw MemoryFailure();
+    }
+    const SQLRETURN rc = SQLSetEnvAttr(
+        henv, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC2), 0);
+    if (!ConnectionCallSucceeded(rc)) {
+      SQLFreeHandle(SQL_HANDLE_ENV, henv);
+      throw DatabaseFailure(rc);
+    }
+    environment = henv;
+  }
+  SQLHDBC hdbc = SQL_NULL_HDBC;
+  const SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_DBC, environment, &hdbc);
+  if (!ConnectionCallSucceeded(rc)) throw DatabaseFailure::FromCall(rc, SQL_NULL_HDBC, SQL_NULL_HSTMT);
+  ++connectionCount;
+  return hdbc;
+}
+
+void FreeConnection(SQLHDBC hdbc) noexcept {
+  std::lock_guard<std::mutex> guard(Lock());
+  SQLFreeHandle(SQL_HANDLE_DBC, hdbc);
+  --connectionCount;
+}
+
+void ReleaseIfUnused() noexcept {
+  std::lock_guard<std::mutex> guard(Lock());
+  if (connectionCount == 0 && environment != SQL_NULL_HENV) {
+    SQLFreeHandle(SQL_HANDLE_ENV, environment);
+    environment = SQL_NULL_HENV;
+  }
+}
+
+SQLHENV Handle() noexcept { return environment; }
+
+}  // namespace OdbcEnvironment

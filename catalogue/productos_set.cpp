@@ -1,0 +1,18 @@
+#include "catalogue/productos_set.h"
+
+ProductosSet::ProductosSet() { m_nClassOpenType = keysetDriven; }
+
+std::string ProductosSet::DefaultConnect() const { return "ODBC;DSN=DBTorvane"; }
+
+// Never composed: the search always opens the set with a statement of its own.
+std::string ProductosSet::DefaultSQL() const { return "[Productos]"; }
+
+void ProductosSet::ExchangeFields(FieldExchange& exchange) {
+  exchange.SetFieldType(FieldExchange::outputColumn);
+  exchange.Text("[Codigo]", Codigo);
+  exchange.Text("[Seccion]", Seccion);
+  exchange.Text("[Familia]", Familia);
+  exchange.Text("[Grupo]", Grupo);
+  exchange.SetFieldType(FieldExchange::inputParam);
+  exchange.Text("Codigo", ParamCodigo);
+}
