@@ -1,0 +1,37 @@
+// The CGI program: one search request per process.
+#include <cstdio>
+#include <new>
+#include <string>
+
+#include "catalogue/failure.h"
+#include "gateway/process_entry.h"
+#include "search_page/search_request_handler.h"
+
+namespace {
+
+// One line for the web server's error log.
+void LogLine(std::string text) {
+  for (char& c : text) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  text.erase(text.find_last_not_of(' ') + 1);
+  std::fprintf(stderr, "tesmer.exe: %s\n", text.c_str());
+}
+
+// A failure that leaves the search unfinished ends the page where it stands:
+// nothing more is written to it, the failure goes to the error log, and the
+// entry still releases the request and flushes what was written.
+int AnswerSearchRequest() {
+  try {
+    return HandleSearchRequest();
+  } catch (const Failure& failure) {
+    LogLine(failure.Describe());
+  } catch (const std::bad_alloc&) {
+    LogLine("out of memory");
+  }
+  return 1;
+}
+
+}  // namespace
+
+int main() { return RunRequest(AnswerSearchRequest); }

@@ -1,0 +1,223 @@
+// The real program answering requests as a CGI against small fixture
+// catalogues; each response, headers included, is compared byte for byte with
+// a reviewed file under golden/ (see README.md).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tests/support/run_process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSourceDir = TORVANE_SEARCH_PAGE_TESTS;  // tests/search_page
+const std::string kProgram = TESMER_EXE;
+
+// Runs a shell command and returns its standard output; fails the test on a non-zero status.
+std::string Shell(const std::string& command) {
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  if (!pipe) throw std::runtime_error("popen " + command);
+  std::string out;
+  std::array<char, 4096> buffer;
+  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;) out.append(buffer.data(), n);
+  if (pclose(pipe.release()) != 0) throw std::runtime_error("failed: " + command);
+  while (!out.empty() && out.back() == '\n') out.pop_back();
+  return out;
+}
+
+std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+enum class Offers { Standard, Missing, Empty, ZeroByte };
+
+// Loads each fixture catalogue into a database of its own and prepares one
+// working directory per offers template; made once, at first use.
+class GoldenWorld {
+ public:
+  GoldenWorld() {
+    const char* home = std::getenv("CATALOGUE_DB_HOME");
+    if (home == nullptr) throw std::runtime_error("run under CTest: the catalogue_db fixture sets CATALOGUE_DB_HOME");
+    m_odbcSysIni = fs::path(home) / "odbc";
+    const fs::path script = kSourceDir / "../../scripts/catalogue-db";
+    for (const char* catalogue : {"botica", "cremas", "gasas", "hostil", "largo"}) {
+      const std::string db = std::string("search_page_") + catalogue;
+      Shell(Quoted(script) + " load " + Quoted(kSourceDir / "fixtures" / (std::string(catalogue) + ".sql")) +
+            " --db " + db);
+      m_odbcIni[catalogue] = Shell(Quoted(script) + " odbcini " + db);
+    }
+    // A database that was never created: the data source cannot be reached.
+    m_odbcIni["down"] = Shell(Quoted(script) + " odbcini search_page_never_created");
+
+    m_root = fs::path(home) / "search_page_golden";
+    fs::remove_all(m_root);
+    const std::map<Offers, std::string> templates = {
+        {Offers::Standard, "<!-- ofertas -->\n<p>Ofertas: 10%% en cremas, 5% en jarabes</p>\n"},
+        {Offers::Empty, ""},
+        {Offers::ZeroByte, std::string("<p>Ofertas</p>\n\0<p>oculto</p>\n", 30)},
+    };
+    for (Offers offers : {Offers::Standard, Offers::Missing, Offers::Empty, Offers::ZeroByte}) {
+      const fs::path folder = WorkingDirectory(offers);
+      fs::create_directories(folder / "Plantillas");
+      if (auto text = templates.find(offers); text != templates.end()) {
+        std::ofstream(folder / "Plantillas" / "08-Ofertas.txt", std::ios::binary) << text->second;
+      }
+    }
+  }
+
+  fs::path WorkingDirectory(Offers offers) const {
+    return m_root / std::to_string(static_cast<int>(offers));
+  }
+
+  // The variables a web server would set, with the catalogue's data source.
+  std::vector<std::string> Environment(const std::string& catalogue, const std::vector<std::string>& request) const {
+    std::vector<std::string> environment;
+    for (const std::string& kept : InheritedEnvironment()) {
+      if (kept.rfind("ODBCINI=", 0) != 0 && kept.rfind("ODBCSYSINI=", 0) != 0) environment.push_back(kept);
+    }
+    environment.push_back("ODBCSYSINI=" + m_odbcSysIni.string());
+    environment.push_back("ODBCINI=" + m_odbcIni.at(catalogue));
+    environment.push_back("GATEWAY_INTERFACE=CGI/1.1");
+    environment.insert(environment.end(), request.begin(), request.end());
+    return environment;
+  }
+
+  ProcessResult Get(const std::string& catalogue, const std::string& query, Offers offers = Offers::Standard) const {
+    return RunProcess(kProgram, Environment(catalogue, {"REQUEST_METHOD=GET", "QUERY_STRING=" + query}), {},
+                      WorkingDirectory(offers).string());
+  }
+
+ private:
+  fs::path m_odbcSysIni;
+  std::map<std::string, std::string> m_odbcIni;
+  fs::path m_root;
+};
+
+const GoldenWorld& World() {
+  static const GoldenWorld world;
+  return world;
+}
+
+struct GoldenCase {
+  const char* title;
+  const char* catalogue;
+  const char* query;
+  const char* golden;
+  Offers offers = Offers::Standard;
+  int exitStatus = 0;
+};
+
+std::ostream& operator<<(std::ostream& out, const GoldenCase& golden) { return out << golden.title; }
+
+class GoldenPage : public testing::TestWithParam<GoldenCase> {};
+
+TEST_P(GoldenPage, ResponseMatchesTheReviewedPage) {
+  const GoldenCase& golden = GetParam();
+  const ProcessResult result = World().Get(golden.catalogue, golden.query, golden.offers);
+  EXPECT_EQ(result.out, ReadBytes(kSourceDir / "golden" / (std::string(golden.golden) + ".golden")))
+      << "query: " << golden.query;
+  EXPECT_EQ(result.exitStatus, golden.exitStatus);
+  if (golden.exitStatus == 0) {
+    EXPECT_EQ(result.err, "");
+  } else {
+    // One line for the web server's error log.
+    EXPECT_EQ(result.err.rfind("tesmer.exe: ", 0), 0u) << result.err;
+    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, GoldenPage,
+    testing::Values(
+        GoldenCase{"no search text", "botica", "NumeroPagina=1", "no_results"},
+        GoldenCase{"empty search text with the data source down", "down", "TextoABuscar=&NumeroPagina=1", "no_results"},
+        GoldenCase{"nothing matched", "botica", "TextoABuscar=zzz&NumeroPagina=1", "no_results"},
+        GoldenCase{"categories and products, page 1", "botica", "TextoABuscar=jarabe&NumeroPagina=1", "jarabe_page_1"},
+        GoldenCase{"line break inside the search text", "botica", "TextoABuscar=jara%0D%0Abe&NumeroPagina=1",
+                   "jarabe_page_1"},
+        GoldenCase{"page past the last", "botica", "TextoABuscar=jarabe&NumeroPagina=2", "jarabe_page_2"},
+        GoldenCase{"page -1", "botica", "TextoABuscar=jarabe&NumeroPagina=-1", "jarabe_page_minus_1"},
+        GoldenCase{"largest page number", "botica", "TextoABuscar=jarabe&NumeroPagina=2147483647",
+                   "jarabe_page_2147483647"},
+        GoldenCase{"smallest page number", "botica", "TextoABuscar=jarabe&NumeroPagina=-2147483648",
+                   "jarabe_page_minus_2147483648"},
+        GoldenCase{"only products, Latin-1 case folding", "botica", "TextoABuscar=jab%F3n&NumeroPagina=1",
+                   "jabon_page_1"},
+        GoldenCase{"only categories, no page number", "botica", "TextoABuscar=productiva", "productiva"},
+        GoldenCase{"offers template missing", "botica", "TextoABuscar=productiva", "productiva_template_missing",
+                   Offers::Missing},
+        GoldenCase{"offers template empty", "botica", "TextoABuscar=productiva", "productiva_template_empty",
+                   Offers::Empty},
+        GoldenCase{"offers template with a zero byte", "botica", "TextoABuscar=productiva",
+                   "productiva_template_zero_byte", Offers::ZeroByte},
+        GoldenCase{"several families with several groups, page 0", "botica", "TextoABuscar=a&NumeroPagina=0",
+                   "a_page_0"},
+        GoldenCase{"60-character search text", "botica",
+                   "TextoABuscar=locion+corporal+hidratante+con+aloe+vera+natural+para+pieles&NumeroPagina=1",
+                   "long_search_text"},
+        GoldenCase{"16 matches, page 2", "cremas", "TextoABuscar=crema&NumeroPagina=2", "cremas_page_2"},
+        GoldenCase{"page '2abc'", "cremas", "TextoABuscar=crema&NumeroPagina=2abc", "cremas_page_2"},
+        GoldenCase{"16 matches, page 3", "cremas", "TextoABuscar=crema&NumeroPagina=3", "cremas_page_3"},
+        GoldenCase{"page ' 3'", "cremas", "TextoABuscar=crema&NumeroPagina=%203", "cremas_page_3"},
+        GoldenCase{"31 pages of links", "gasas", "TextoABuscar=gasa&NumeroPagina=31", "gasas_page_31"},
+        GoldenCase{"hostile search text and catalogue values", "hostil",
+                   "TextoABuscar=%22%3E%3Cscript%3E%27%25%26%5C&NumeroPagina=1", "hostile"},
+        GoldenCase{"a row that cannot be read ends the page", "largo", "TextoABuscar=tirita&NumeroPagina=1",
+                   "failure_mid_page", Offers::Standard, 1},
+        GoldenCase{"data source down", "down", "TextoABuscar=jarabe&NumeroPagina=1", "data_source_down",
+                   Offers::Standard, 1}),
+    [](const testing::TestParamInfo<GoldenCase>& info) {
+      std::string name;
+      for (const char* c = info.param.title; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+      return name;
+    });
+
+TEST(GoldenRequest, PostGivesTheSamePageAsGet) {
+  const std::string body = "TextoABuscar=jarabe&NumeroPagina=1";
+  const ProcessResult result = RunProcess(
+      kProgram,
+      World().Environment("botica", {"REQUEST_METHOD=POST", "CONTENT_TYPE=application/x-www-form-urlencoded",
+                                    "CONTENT_LENGTH=" + std::to_string(body.size())}),
+      body, World().WorkingDirectory(Offers::Standard).string());
+  EXPECT_EQ(result.out, ReadBytes(kSourceDir / "golden" / "jarabe_page_1.golden"));
+  EXPECT_EQ(result.exitStatus, 0);
+}
+
+// Following a pager link repeats the search exactly, whatever the search text holds.
+TEST(GoldenRequest, PagerLinkDecodesBackToTheSearchText) {
+  const struct {
+    const char* catalogue;
+    const char* query;
+  } searches[] = {{"hostil", "TextoABuscar=%22%3E%3Cscript%3E%27%25%26%5C&NumeroPagina=1"},
+                  {"botica", "TextoABuscar=jab\xF3n&NumeroPagina=1"},
+                  {"botica", "TextoABuscar=de+miel&NumeroPagina=1"}};
+  for (const auto& [catalogue, query] : searches) {
+    const ProcessResult first = World().Get(catalogue, query);
+    const std::string lead = "<a href=\"tesmer.exe?";
+    const std::size_t start = first.out.find(lead);
+    ASSERT_NE(start, std::string::npos) << query;
+    const std::size_t end = first.out.find('"', start + lead.size());
+    const std::string link = first.out.substr(start + lead.size(), end - start - lead.size());
+    const ProcessResult second = World().Get(catalogue, link);
+    EXPECT_EQ(second.out, first.out) << query << " -> " << link;
+  }
+}
+
+}  // namespace
