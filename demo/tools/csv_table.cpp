@@ -1,0 +1,221 @@
+#include "demo/tools/csv_table.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+std::string Hex(unsigned char byte) {
+  std::array<char, 8> text{};
+  std::snprintf(text.data(), text.size(), "0x%02X", byte);
+  return text.data();
+}
+
+// Length of a well-formed UTF-8 sequence of two to four bytes at `at`, or 0.
+// Spanish text in Latin-1 never holds one: "Ã³" is "ó" saved as UTF-8.
+std::size_t Utf8SequenceAt(std::string_view line, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(line[at]);
+  std::size_t length = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+  else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
+  else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+  else return 0;
+  if (at + length > line.size()) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(line[at + i]);
+    if (next < 0x80 || next > 0xBF) return 0;
+  }
+  return length;
+}
+
+// The first reason `line` is not Latin-1 text, or nothing. A tab passes: it
+// may be the separator, and inside a value the value check catches it.
+std::optional<std::string> EncodingProblem(std::string_view line) {
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(line[at]);
+    if (const std::size_t length = Utf8SequenceAt(line, at); length != 0) {
+      std::string bytes;
+      for (std::size_t i = 0; i < length; ++i) bytes += (i ? " " : "") + Hex(static_cast<unsigned char>(line[at + i]));
+      return "the file looks like UTF-8 (bytes " + bytes + " at column " + std::to_string(at + 1) +
+             "); save it as Latin-1 (ISO-8859-1)";
+    }
+    if (byte >= 0x80 && byte <= 0x9F) {
+      return "byte " + Hex(byte) + " at column " + std::to_string(at + 1) +
+             " is no Latin-1 character (Windows-1252 quotes, dashes or the euro sign?); save the file as Latin-1 "
+             "(ISO-8859-1)";
+    }
+    if ((byte < 0x20 && byte != '\t') || byte == 0x7F) {
+      return "control byte " + Hex(byte) + " at column " + std::to_string(at + 1);
+    }
+  }
+  return std::nullopt;
+}
+
+struct SplitResult {
+  std::vector<std::string> values;
+  std::string error;  // empty when the line split cleanly
+};
+
+// Splits one line at `separator`. A value that starts with a double quote
+// runs to the next lone double quote; "" inside it is one quote.
+SplitResult SplitLine(std::string_view line, char separator) {
+  SplitResult result;
+  std::size_t at = 0;
+  while (true) {
+    std::string value;
+    if (at < line.size() && line[at] == '"') {
+      const std::size_t opening = at++;
+      bool closed = false;
+      while (at < line.size()) {
+        if (line[at] == '"') {
+          if (at + 1 < line.size() && line[at + 1] == '"') {
+            value += '"';
+            at += 2;
+            continue;
+          }
+          closed = true;
+          ++at;
+          break;
+        }
+        value += line[at++];
+      }
+      if (!closed) {
+        result.error = "the quoted value that starts at column " + std::to_string(opening + 1) +
+                       " has no closing quote on this line";
+        return result;
+      }
+      if (at < line.size() && line[at] != separator) {
+        result.error = "text after the closing quote at column " + std::to_string(at);
+        return result;
+      }
+    } else {
+      const std::size_t end = std::min(line.find(separator, at), line.size());
+      value.assign(line.substr(at, end - at));
+      at = end;
+    }
+    result.values.push_back(std::move(value));
+    if (at >= line.size()) return result;
+    ++at;  // the separator
+  }
+}
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
+  return out;
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& name : names) out += (out.empty() ? "" : ";") + name;
+  return out;
+}
+
+// For each header position, the table column it names; empty when the
+// header with this separator does not name every column exactly once.
+std::vector<std::size_t> MatchHeader(const std::vector<std::string>& header, const std::vector<std::string>& columns) {
+  if (header.size() != columns.size()) return {};
+  std::vector<std::size_t> order;
+  for (const std::string& name : header) {
+    const std::string wanted = Lower(Trim(name));
+    const auto found = std::find_if(columns.begin(), columns.end(),
+                                    [&](const std::string& column) { return Lower(column) == wanted; });
+    if (found == columns.end()) return {};
+    const auto index = static_cast<std::size_t>(found - columns.begin());
+    if (std::find(order.begin(), order.end(), index) != order.end()) return {};
+    order.push_back(index);
+  }
+  return order;
+}
+
+}  // namespace
+
+CsvTable ReadCsvTable(std::string_view bytes, std::string_view fileName, const std::vector<std::string>& columns,
+                      std::vector<std::string>& errors) {
+  CsvTable table;
+  const auto report = [&](int line, const std::string& message) {
+    errors.push_back(std::string(fileName) + " line " + std::to_string(line) + ": " + message);
+  };
+
+  if (bytes.starts_with("\xEF\xBB\xBF")) {
+    report(1, "the file starts with a UTF-8 byte order mark; save it as Latin-1 (ISO-8859-1)");
+    return table;
+  }
+
+  std::vector<std::size_t> order;
+  char separator = ';';
+  int lineNumber = 0;
+  bool headerSeen = false;
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    const std::size_t end = std::min(bytes.find('\n', at), bytes.size());
+    std::string_view line = bytes.substr(at, end - at);
+    at = end + 1;
+    ++lineNumber;
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (line.empty()) continue;
+
+    if (const auto problem = EncodingProblem(line)) {
+      report(lineNumber, *problem);
+      if (!headerSeen) return table;
+      continue;
+    }
+
+    if (!headerSeen) {
+      headerSeen = true;
+      for (const char candidate : {';', ',', '\t'}) {
+        const SplitResult header = SplitLine(line, candidate);
+        if (header.error.empty()) order = MatchHeader(header.values, columns);
+        if (!order.empty()) {
+          separator = candidate;
+          break;
+        }
+      }
+      if (order.empty()) {
+        report(lineNumber, "the header row must name the columns " + Joined(columns) +
+                               " (in any order, separated by ';', ',' or a tab); it reads \"" + std::string(line) +
+                               "\"");
+        return table;
+      }
+      continue;
+    }
+
+    SplitResult split = SplitLine(line, separator);
+    if (!split.error.empty()) {
+      report(lineNumber, split.error);
+      continue;
+    }
+    if (split.values.size() != columns.size()) {
+      report(lineNumber, std::to_string(split.values.size()) + " values, but the header names " +
+                             std::to_string(columns.size()) + " columns");
+      continue;
+    }
+    CsvRow row{lineNumber, std::vector<std::string>(columns.size())};
+    bool rowOk = true;
+    for (std::size_t i = 0; i < split.values.size(); ++i) {
+      const std::string& column = columns[order[i]];
+      std::string& value = split.values[i];
+      if (value.size() > kMaxValueBytes) {
+        report(lineNumber, column + " is " + std::to_string(value.size()) + " bytes long; at most " +
+                               std::to_string(kMaxValueBytes) + " are allowed");
+        rowOk = false;
+      } else if (value.find('\t') != std::string::npos) {
+        report(lineNumber, column + " holds a tab");
+        rowOk = false;
+      }
+      row.values[order[i]] = std::move(value);
+    }
+    if (rowOk) table.rows.push_back(std::move(row));
+  }
+  if (!headerSeen) report(1, "the file is empty; it needs a header row naming " + Joined(columns));
+  return table;
+}
