@@ -1,0 +1,64 @@
+// The program's entry: what reaches the web server before and around the
+// search, run as a CGI process without any data source.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/run_process.h"
+
+namespace {
+
+std::string NoResultsPage() {
+  std::ifstream file(std::filesystem::path(TORVANE_SEARCH_PAGE_GOLDEN) / "no_results.golden", std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+struct EntryCase {
+  const char* title;
+  std::vector<std::string> request;
+  std::string body;
+  int exitStatus;
+  bool answered;  // the no-results page, or nothing at all
+};
+
+std::ostream& operator<<(std::ostream& out, const EntryCase& entry) { return out << entry.title; }
+
+class ProgramEntry : public testing::TestWithParam<EntryCase> {};
+
+TEST_P(ProgramEntry, AnswersOrEndsWithoutWriting) {
+  std::vector<std::string> environment = GetParam().request;
+  // A data source that cannot exist: none of these requests may reach one.
+  environment.push_back("ODBCINI=/nonexistent/odbc.ini");
+  const ProcessResult result = RunProcess(TESMER_EXE, environment, GetParam().body);
+  EXPECT_EQ(result.exitStatus, GetParam().exitStatus);
+  EXPECT_EQ(result.out, GetParam().answered ? NoResultsPage() : "");
+  EXPECT_EQ(result.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, ProgramEntry,
+    testing::Values(
+        EntryCase{"GET without fields", {"REQUEST_METHOD=GET"}, "", 0, true},
+        EntryCase{"HEAD decodes nothing", {"REQUEST_METHOD=HEAD", "QUERY_STRING=TextoABuscar=x"}, "", 0, true},
+        EntryCase{"search text that starts with a zero byte is empty",
+                  {"REQUEST_METHOD=GET", "QUERY_STRING=TextoABuscar=%00jarabe"}, "", 0, true},
+        EntryCase{"POST body shorter than announced",
+                  {"REQUEST_METHOD=POST", "CONTENT_TYPE=application/x-www-form-urlencoded", "CONTENT_LENGTH=100"},
+                  "TextoABuscar=jarabe", 255, false},
+        EntryCase{"POST with a negative length",
+                  {"REQUEST_METHOD=POST", "CONTENT_TYPE=application/x-www-form-urlencoded", "CONTENT_LENGTH=-5"},
+                  "TextoABuscar=jarabe", 255, false}),
+    [](const testing::TestParamInfo<EntryCase>& info) {
+      std::string name;
+      for (const char* c = info.param.title; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+      return name;
+    });
+
+}  // namespace
