@@ -41,6 +41,8 @@ bool ProductMatches(std::string& searchText, int searchMode) {
     case 2:
     case 3:
     case 4:
+      // An empty set holds no code; moving to its first row would raise.
+      if (ClassificationSet.IsAtEnd() && ClassificationSet.IsBeforeFirst()) return false;
       for (ClassificationSet.MoveToFirst(); !ClassificationSet.IsAtEnd(); ClassificationSet.MoveNext()) {
         if (ClassificationSet.Codigo == DescriptionSet.Codigo) return true;
       }

@@ -16,5 +16,6 @@ bool CategoryMatches(std::string& searchText);
 // Whether the current DescriptionSet row matches. Mode 1: its name contains
 // the search text (upper-cased in place). Modes 2 to 4: its code is among the
 // ClassificationSet's rows, walked from the first; the set is left on the
-// matching row or past its end. Any other mode matches every product.
+// matching row or past its end (an empty set matches nothing). Any other
+// mode matches every product.
 bool ProductMatches(std::string& searchText, int searchMode);

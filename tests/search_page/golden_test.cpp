@@ -3,19 +3,15 @@
 // a reviewed file under golden/ (see README.md).
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cctype>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "tests/search_page/fixture_catalogues.h"
 #include "tests/support/run_process.h"
 
 namespace {
@@ -24,20 +20,6 @@ namespace fs = std::filesystem;
 
 const fs::path kSourceDir = TORVANE_SEARCH_PAGE_TESTS;  // tests/search_page
 const std::string kProgram = TESMER_EXE;
-
-// Runs a shell command and returns its standard output; fails the test on a non-zero status.
-std::string Shell(const std::string& command) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) throw std::runtime_error("popen " + command);
-  std::string out;
-  std::array<char, 4096> buffer;
-  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;) out.append(buffer.data(), n);
-  if (pclose(pipe.release()) != 0) throw std::runtime_error("failed: " + command);
-  while (!out.empty() && out.back() == '\n') out.pop_back();
-  return out;
-}
-
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
 std::string ReadBytes(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -48,25 +30,10 @@ std::string ReadBytes(const fs::path& path) {
 
 enum class Offers { Standard, Missing, Empty, ZeroByte };
 
-// Loads each fixture catalogue into a database of its own and prepares one
-// working directory per offers template; made once, at first use.
+// One working directory per offers template, beside the fixture catalogues.
 class GoldenWorld {
  public:
-  GoldenWorld() {
-    const char* home = std::getenv("CATALOGUE_DB_HOME");
-    if (home == nullptr) throw std::runtime_error("run under CTest: the catalogue_db fixture sets CATALOGUE_DB_HOME");
-    m_odbcSysIni = fs::path(home) / "odbc";
-    const fs::path script = kSourceDir / "../../scripts/catalogue-db";
-    for (const char* catalogue : {"botica", "cremas", "gasas", "hostil", "largo"}) {
-      const std::string db = std::string("search_page_") + catalogue;
-      Shell(Quoted(script) + " load " + Quoted(kSourceDir / "fixtures" / (std::string(catalogue) + ".sql")) +
-            " --db " + db);
-      m_odbcIni[catalogue] = Shell(Quoted(script) + " odbcini " + db);
-    }
-    // A database that was never created: the data source cannot be reached.
-    m_odbcIni["down"] = Shell(Quoted(script) + " odbcini search_page_never_created");
-
-    m_root = fs::path(home) / "search_page_golden";
+  GoldenWorld() : m_root(FixtureCatalogues::Get().Home() / "search_page_golden") {
     fs::remove_all(m_root);
     const std::map<Offers, std::string> templates = {
         {Offers::Standard, "<!-- ofertas -->\n<p>Ofertas: 10%% en cremas, 5% en jarabes</p>\n"},
@@ -92,8 +59,8 @@ class GoldenWorld {
     for (const std::string& kept : InheritedEnvironment()) {
       if (kept.rfind("ODBCINI=", 0) != 0 && kept.rfind("ODBCSYSINI=", 0) != 0) environment.push_back(kept);
     }
-    environment.push_back("ODBCSYSINI=" + m_odbcSysIni.string());
-    environment.push_back("ODBCINI=" + m_odbcIni.at(catalogue));
+    environment.push_back("ODBCSYSINI=" + FixtureCatalogues::Get().OdbcSysIni());
+    environment.push_back("ODBCINI=" + FixtureCatalogues::Get().OdbcIni(catalogue));
     environment.push_back("GATEWAY_INTERFACE=CGI/1.1");
     environment.insert(environment.end(), request.begin(), request.end());
     return environment;
@@ -105,8 +72,6 @@ class GoldenWorld {
   }
 
  private:
-  fs::path m_odbcSysIni;
-  std::map<std::string, std::string> m_odbcIni;
   fs::path m_root;
 };
 
