@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "catalogue/catalogue_objects.h"
-#include "search_page/escaping.h"
+#include "search_page/frame_link.h"
 #include "search_page/page_writer.h"
 
 namespace {
@@ -15,23 +15,9 @@ std::string_view Rest(std::string_view text, std::size_t from) {
   return text.size() > from ? text.substr(from) : std::string_view();
 }
 
-// The character that picks the top frame's page: position 1 of the group text.
-std::string_view TopFrameKey(std::string_view groupText) { return groupText.size() >= 2 ? groupText.substr(1, 1) : ""; }
-
-// Opening of a link that points the centre frame at a category page and the
-// top frame at the page chosen by the key.
-void AppendFrameLink(Fragment& fragment, std::string_view pageName, std::string_view topFrameKey) {
-  fragment.Fixed("<a href=\"javascript:top.Dcha.Centro.location='../Ostrel/")
-      .Value(EscapeJavaScriptLink(pageName))
-      .Fixed(".htm'")
-      .Fixed(";javascript:top.Dcha.Arriba.location='../arriba")
-      .Value(EscapeJavaScriptLink(topFrameKey))
-      .Fixed(".htm'\">");
-}
-
 void AppendGroupCell(Fragment& fragment, std::string_view groupText) {
   fragment.Fixed("\n              <td class=\"titulo\" colspan=\"4\" align=\"left\" valign=\"top\">");
-  AppendFrameLink(fragment, Prefix(groupText, 6), TopFrameKey(groupText));
+  AppendFrameLink(fragment, FrameLinkLead, Prefix(groupText, 6), TopFrameKey(groupText));
   fragment.Fixed("<font color=\"#58BACC\">").Value(Rest(groupText, 7)).Fixed("</font>").Fixed("</a>");
   fragment.Fixed("\n              </td>");
 }
@@ -65,7 +51,7 @@ void WriteCategoryRow(bool isFirstRow) {
         "\n             </table>"
         "\n          </td>");
     row.Fixed("\n                  <td class=\"titulo\" align=\"left\" valign=\"top\"> ");
-    AppendFrameLink(row, Prefix(familyText, 4), TopFrameKey(groupText));
+    AppendFrameLink(row, FrameLinkLead, Prefix(familyText, 4), TopFrameKey(groupText));
     row.Value(Rest(familyText, 5)).Fixed("</a>").Fixed("</td>");
     AppendGroupCell(row, groupText);
   } else {

@@ -5,26 +5,15 @@
 
 #include "catalogue/catalogue_objects.h"
 #include "search_page/escaping.h"
+#include "search_page/frame_link.h"
 #include "search_page/page_writer.h"
 #include "search_page/remove_characters.h"
 
 namespace {
 
-constexpr std::string_view kLinkLead = "<a href=\"javascript:top.Dcha.Centro.location='../Ostrel/";
+// The picture's and the name's links open on a line of their own.
 constexpr std::string_view kIndentedLinkLead =
     "\n                     <a href=\"javascript:top.Dcha.Centro.location='../Ostrel/";
-
-// Opening of a link that points the centre frame at the product's page and
-// the top frame at the page chosen by the key.
-void AppendFrameLink(Fragment& fragment, std::string_view lead, std::string_view pageName,
-                     std::string_view topFrameKey) {
-  fragment.Fixed(lead)
-      .Value(EscapeJavaScriptLink(pageName))
-      .Fixed(".htm'")
-      .Fixed(";javascript:top.Dcha.Arriba.location='../arriba")
-      .Value(EscapeJavaScriptLink(topFrameKey))
-      .Fixed(".htm'\">");
-}
 
 void AppendSeparatorRow(Fragment& fragment) {
   fragment.Fixed(
@@ -46,7 +35,7 @@ void WriteProductRow(int ordinal) {
 
   const std::string_view groupPrefix = groupText.substr(0, 7);
   const std::string pageName = std::string(groupPrefix) + product.Codigo;
-  const std::string_view topFrameKey = groupText.size() >= 2 ? groupText.substr(1, 1) : std::string_view();
+  const std::string_view topFrameKey = TopFrameKey(groupText);
   const bool hasPhoto = product.FotoP == "Si" || product.FotoP == "SI";
   const bool hasOffer = !product.Oferta.empty();
   const std::string basketPrice = RemoveCharacters(hasOffer ? product.Oferta : product.PVP, ".");
@@ -87,7 +76,7 @@ void WriteProductRow(int ordinal) {
   row.Value(product.DescripcionCorta);
   row.Fixed("              </span><br>\n")
       .Fixed("              <b><font size=\"1\" color=\"#0080AD\" face=\"Verdana, Arial, Helvetica, sans-serif\">[");
-  AppendFrameLink(row, kLinkLead, pageName, topFrameKey);
+  AppendFrameLink(row, FrameLinkLead, pageName, topFrameKey);
   row.Fixed("m&aacute;s \n").Fixed("              informaci&oacute;n</a>]</font></b></font></td>\n");
 
   // Price cell: the list price, struck through under an offer.
