@@ -13,6 +13,7 @@ struct OriginCase {
   const char* name;
   std::string text, origin, message;
 };
+void PrintTo(const OriginCase& c, std::ostream* os) { *os << c.name; }
 
 class Origin : public ::testing::TestWithParam<OriginCase> {};
 

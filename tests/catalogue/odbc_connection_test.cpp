@@ -20,6 +20,7 @@ struct ConnectCase {
   bool opens;
   std::string reachesDriver;
 };
+void PrintTo(const ConnectCase& c, std::ostream* os) { *os << c.name; }
 
 class ConnectString : public WithOdbcDouble, public ::testing::WithParamInterface<ConnectCase> {};
 
@@ -63,6 +64,7 @@ struct DriverCase {
   SQLSMALLINT api, sql;
   int code;
 };
+void PrintTo(const DriverCase& c, std::ostream* os) { *os << c.name; }
 
 class DriverConformance : public WithOdbcDouble, public ::testing::WithParamInterface<DriverCase> {};
 
@@ -92,6 +94,7 @@ struct ReadOnlyCase {
   bool openedReadOnly;
   bool updatable;
 };
+void PrintTo(const ReadOnlyCase& c, std::ostream* os) { *os << c.name; }
 
 class ReadOnly : public WithOdbcDouble, public ::testing::WithParamInterface<ReadOnlyCase> {};
 

@@ -73,6 +73,7 @@ struct OpenFailureCase {
   std::function<void()> arrange;
   int code;
 };
+void PrintTo(const OpenFailureCase& c, std::ostream* os) { *os << c.name; }
 
 class OpenFailure : public WithOdbcDouble, public ::testing::WithParamInterface<OpenFailureCase> {};
 
@@ -127,6 +128,7 @@ struct ConcurrencyCase {
   std::vector<SQLULEN> expected;
   bool opens;
 };
+void PrintTo(const ConcurrencyCase& c, std::ostream* os) { *os << c.name; }
 
 class Concurrency : public WithOdbcDouble, public ::testing::WithParamInterface<ConcurrencyCase> {};
 

@@ -84,6 +84,7 @@ struct ModeCase {
   std::string text;
   std::string statement;
 };
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
 
 class SearchMode : public SearchQueries, public ::testing::WithParamInterface<ModeCase> {};
 

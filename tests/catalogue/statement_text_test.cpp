@@ -14,6 +14,7 @@ struct CompositionCase {
   std::string where, orderBy;
   std::string expected;
 };
+void PrintTo(const CompositionCase& c, std::ostream* os) { *os << c.name; }
 
 class Composition : public ::testing::TestWithParam<CompositionCase> {};
 
@@ -52,6 +53,7 @@ struct QuotingCase {
   char quote;
   std::string expected;
 };
+void PrintTo(const QuotingCase& c, std::ostream* os) { *os << c.name; }
 
 class Quoting : public ::testing::TestWithParam<QuotingCase> {};
 
