@@ -223,7 +223,7 @@ std::string OffersTemplate(const std::vector<std::pair<const Product*, SiteNames
       "        <tr bgcolor=\"#FFCC99\"><td colspan=\"3\" class=\"titulo\">&nbsp;OFERTAS DEL MES</td></tr>\n"
       "        <tr valign=\"top\">\n";
   for (const auto& [product, names] : offers) {
-    const std::string link = TemplateText(EscapeAttributeQuotes(FrameLink(names.pageName, names.key)));
+    const std::string link = TemplateText(FrameLink(names.pageName, names.key));
     out += "          <td class=\"text\" width=\"33%%\"><a href=\"" + link + "\"><img src=\"" +
            TemplateText(PictureSource(*product, "../")) +
            "\" width=\"55\" height=\"55\" border=\"0\" align=\"left\" alt=\"\"></a><a href=\"" + link + "\"><b>" +

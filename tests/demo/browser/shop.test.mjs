@@ -1,0 +1,186 @@
+// The demo shop in a real browser: Debian's Chromium, headless, driven by
+// playwright-core. SHOP_URL is the shop's address, SCREENSHOT where the
+// picture of a results page goes.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { chromium } from 'playwright-core';
+
+const shop = process.env.SHOP_URL;
+const screenshot = process.env.SCREENSHOT;
+assert.ok(shop, 'SHOP_URL names the running demo shop');
+
+let userDataDir;
+let context;
+let page;
+const dialogs = [];
+const pageErrors = [];
+
+before(async () => {
+  userDataDir = mkdtempSync(join(tmpdir(), 'torvane-chromium-'));
+  context = await chromium.launchPersistentContext(userDataDir, {
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-quic',
+           '--no-first-run', '--disable-component-update', '--disable-sync'],
+    viewport: { width: 1000, height: 760 },
+  });
+  context.setDefaultTimeout(15000);
+  page = context.pages()[0] ?? await context.newPage();
+  page.on('dialog', (dialog) => { dialogs.push(dialog.message()); dialog.dismiss().catch(() => {}); });
+  page.on('pageerror', (error) => pageErrors.push(error.message));
+  await page.goto(shop);
+  await frame('Arriba').waitForSelector('#cesta');
+});
+
+after(async () => {
+  await context?.close();
+  if (userDataDir) rmSync(userDataDir, { recursive: true, force: true });
+});
+
+function frame(name) {
+  const found = page.frame({ name });
+  assert.ok(found, `the frameset has a frame ${name}`);
+  return found;
+}
+
+// Resolves when the frame `name` has navigated to a new document and loaded it.
+function nextDocument(name) {
+  return new Promise((resolve) => {
+    const onNavigated = (navigated) => {
+      if (navigated.name() !== name) return;
+      page.off('framenavigated', onNavigated);
+      navigated.waitForLoadState('load').then(() => resolve(navigated));
+    };
+    page.on('framenavigated', onNavigated);
+  });
+}
+
+// Types `text` into the menu's search box and submits; resolves once the
+// results are in Centro and the results page has pointed Arriba at arriba.htm.
+async function search(text) {
+  const menu = frame('Menu');
+  await menu.fill('input[name=TextoABuscar]', text);
+  const results = nextDocument('Centro');
+  const top = nextDocument('Arriba');
+  await menu.click('input[type=submit]');
+  const centro = await results;
+  await top;
+  return centro;
+}
+
+function productForms(centro) {
+  return centro.locator('form[name^=prod]');
+}
+
+test('a search from the menu shows the results in Centro', async () => {
+  const centro = await search('crema');
+  assert.match(centro.url(), /\/tienda\/tesmer\.exe\?TextoABuscar=crema&NumeroPagina=1$/);
+  assert.match(await centro.locator('body').innerText(), /RESULTADO DE LA BÚSQUEDA/);
+  assert.equal(await productForms(centro).count(), 15);
+  assert.match(await centro.locator('body').innerText(), /\d+ artículos/);
+  assert.ok(frame('Arriba').url().endsWith('/arriba.htm'));
+});
+
+test('every picture of a results page shows and every link lands on a real page', async () => {
+  const centro = frame('Centro');
+  const broken = await centro.evaluate(() =>
+    [...document.images].filter((image) => !image.complete || image.naturalWidth === 0).map((image) => image.src));
+  assert.deepEqual(broken, []);
+  const targets = await centro.evaluate(() => {
+    const found = new Set();
+    for (const link of document.querySelectorAll('a[href^="javascript:"]')) {
+      for (const [, path] of link.getAttribute('href').matchAll(/location='([^']+)'/g)) {
+        found.add(new URL(path, document.baseURI).href);
+      }
+    }
+    return [...found];
+  });
+  assert.ok(targets.length > 15, `links found: ${targets.length}`);
+  for (const target of targets) {
+    const response = await context.request.get(target);
+    assert.equal(response.status(), 200, target);
+  }
+});
+
+test('the pager goes to page 2', async () => {
+  const centro = frame('Centro');
+  const total = Number((await centro.locator('body').innerText()).match(/(\d+) artículos/)[1]);
+  const next = nextDocument('Centro');
+  await centro.locator('a', { hasText: /^2\s*$/ }).click();
+  await next;
+  assert.match(centro.url(), /TextoABuscar=CREMA&NumeroPagina=2$/);
+  assert.equal(await productForms(centro).count(), total - 15);
+  assert.equal(await productForms(centro).first().getAttribute('name'), 'prod16');
+});
+
+test('a category link changes both frames', async () => {
+  const centro = await search('solar');
+  const family = centro.locator('a', { hasText: 'Protección solar' }).first();
+  const newCentro = nextDocument('Centro');
+  const newArriba = nextDocument('Arriba');
+  await family.click();
+  await Promise.all([newCentro, newArriba]);
+  assert.match(frame('Centro').url(), /\/Ostrel\/F[A-Z]\d\d\.htm$/);
+  assert.match(await frame('Centro').locator('body').innerText(), /Dermocosmética > Protección solar/);
+  assert.match(frame('Arriba').url(), /\/arriba[A-Z]\.htm$/);
+  assert.match(await frame('Arriba').locator('body').innerText(), /Dermocosmética/);
+});
+
+test('a product with an apostrophe in its name goes into the basket exactly', async () => {
+  await page.evaluate(() => localStorage.clear());
+  const centro = await search('abeille');
+  const arriba = frame('Arriba');
+  await arriba.waitForSelector('#cesta .vacia');
+  assert.equal(await productForms(centro).count(), 1);
+
+  // The row's form element is empty (a form directly inside a table row is
+  // closed at once), but the row's fields still belong to it.
+  const buy = centro.locator('tr:has(input[name=num1]) input[type=image]');
+  await centro.fill('input[name=num1]', '2');
+  await buy.click();
+  const line = arriba.locator('#lineas-cesta tr.linea');
+  await line.first().waitFor();
+  assert.equal(await line.count(), 1);
+  assert.equal(await line.locator('td.nombre').innerText(), "Bálsamo labial L'Abeille Rose miel 4 g");
+  assert.equal(await line.locator('td.cantidad').innerText(), '2');
+  assert.equal(await line.locator('td.precio').innerText(), '595 pts');
+  assert.equal(await arriba.locator('#total-cesta').innerText(), '1.190 pts');
+  // The results page is still there: the basket call replaced no document.
+  assert.equal(await productForms(centro).count(), 1);
+
+  // A quantity that is no whole number from 1 to 99 is refused with a message.
+  await centro.fill('input[name=num1]', '0');
+  await buy.click();
+  await arriba.locator('#aviso', { hasText: 'cantidad' }).waitFor();
+  assert.equal(await line.locator('td.cantidad').innerText(), '2');
+
+  // The basket survives a reload of the top frame, and adds up.
+  await centro.fill('input[name=num1]', '1');
+  await buy.click();
+  await arriba.locator('#total-cesta', { hasText: '1.785 pts' }).waitFor();
+  await arriba.evaluate(() => location.reload());
+  await arriba.waitForLoadState('load');
+  assert.equal(await arriba.locator('#lineas-cesta tr.linea td.cantidad').innerText(), '3');
+});
+
+test('a search text holding markup runs no script', async () => {
+  dialogs.length = 0;
+  const centro = await search('"><img src=x onerror=alert(1)>');
+  assert.match(await centro.locator('body').innerText(), /No\s+se han encontrado resultados/);
+  await page.waitForTimeout(500);  // time for an injected handler to fire
+  assert.equal(await centro.locator('img[src="x"]').count(), 0);
+  assert.deepEqual(dialogs, []);
+});
+
+test('a picture of a results page with a basket', async () => {
+  await search('crema');
+  await frame('Arriba').locator('#lineas-cesta').waitFor();
+  if (screenshot) await page.screenshot({ path: screenshot });
+});
+
+test('no page of the shop raised a script error', () => {
+  assert.deepEqual(pageErrors, []);
+});

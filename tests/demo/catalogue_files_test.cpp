@@ -1,0 +1,108 @@
+// The two CSV files of a shop's catalogue together, and the load script made
+// from them.
+#include "demo/tools/catalogue_files.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "demo/tools/copy_script.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kDescriptionHeader =
+    "Codigo;Nombre;DescripcionCorta;Marca;FotoG;FotoP;Costo;PVP;IVA;Descuento;Oferta;PlazoEntrega;Stock;"
+    "Ponderacion\n";
+const std::string kClassificationHeader = "Codigo;Seccion;Familia;Grupo\n";
+
+std::string Description(const std::string& code, const std::string& name) {
+  return code + ";" + name + ";;Marca;No;Si;100;1.250;16;0;;24 horas;5;1\n";
+}
+
+class CatalogueFolder : public testing::Test {
+ protected:
+  void SetUp() override {
+    m_folder = fs::temp_directory_path() /
+               ("demo-catalogue-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(m_folder);
+    fs::create_directories(m_folder);
+  }
+  void TearDown() override { fs::remove_all(m_folder); }
+
+  void Write(const std::string& name, const std::string& bytes) {
+    std::ofstream(m_folder / name, std::ios::binary) << bytes;
+  }
+  Catalogue Read() { return ReadCatalogue(m_folder, m_report); }
+
+  fs::path m_folder;
+  CatalogueReport m_report;
+};
+
+TEST_F(CatalogueFolder, ReadsBothTablesWhateverTheCaseOfTheFileNames) {
+  Write("descripcionproductos.CSV", kDescriptionHeader + Description("100", "Crema d'Ol\xEDva 10%"));
+  Write("PRODUCTOS.csv", kClassificationHeader + "100;Dermocosm\xE9tica;FD01-Facial;GD0101-Hidrataci\xF3n\n");
+  const Catalogue catalogue = Read();
+  ASSERT_TRUE(m_report.errors.empty()) << m_report.errors.front();
+  EXPECT_TRUE(m_report.warnings.empty());
+  ASSERT_EQ(catalogue.products.size(), 1u);
+  EXPECT_EQ(catalogue.products[0].Nombre, "Crema d'Ol\xEDva 10%");
+  EXPECT_EQ(catalogue.products[0].PVP, "1.250");
+  EXPECT_EQ(catalogue.products[0].Ponderacion, "1");
+  ASSERT_EQ(catalogue.classifications.size(), 1u);
+  EXPECT_EQ(catalogue.classifications[0].Grupo, "GD0101-Hidrataci\xF3n");
+}
+
+TEST_F(CatalogueFolder, RefusesRepeatedAndEmptyProductCodes) {
+  Write("DescripcionProductos.csv",
+        kDescriptionHeader + Description("100", "A") + Description("200", "B") + Description("100", "C") +
+            Description("", "D"));
+  Write("Productos.csv", kClassificationHeader + "100;S;F;G\n;S;F;G\n");
+  Read();
+  EXPECT_EQ(m_report.errors,
+            (std::vector<std::string>{"DescripcionProductos.csv line 4: Codigo 100 is already on line 2",
+                                      "DescripcionProductos.csv line 5: Codigo is empty",
+                                      "Productos.csv line 3: Codigo is empty"}));
+}
+
+TEST_F(CatalogueFolder, NamesAMissingFile) {
+  Write("DescripcionProductos.csv", kDescriptionHeader);
+  Read();
+  ASSERT_EQ(m_report.errors.size(), 1u);
+  EXPECT_TRUE(m_report.errors[0].starts_with("Productos.csv: cannot read ")) << m_report.errors[0];
+}
+
+TEST_F(CatalogueFolder, WarnsOfProductsWithoutGroupAndClassificationsWithoutProduct) {
+  Write("DescripcionProductos.csv", kDescriptionHeader + Description("100", "A") + Description("200", "B"));
+  Write("Productos.csv", kClassificationHeader + "100;S;F;G\n300;S;F;G\n");
+  Read();
+  EXPECT_TRUE(m_report.errors.empty());
+  EXPECT_EQ(m_report.warnings,
+            (std::vector<std::string>{
+                "Productos.csv line 3: Codigo 300 has no row in DescripcionProductos.csv",
+                "DescripcionProductos.csv line 3: Codigo 200 is filed under no group in Productos.csv; its results "
+                "row would link to another product's group"}));
+}
+
+TEST(CopyScript, WritesBothTablesInCopyTextFormat) {
+  Catalogue catalogue;
+  catalogue.classifications.push_back({"100", "Secci\xF3n", "F\\1", ""});
+  Product product{};
+  product.Codigo = "100";
+  product.Nombre = "Gel \"Sol & Mar\" 10% C:\\";
+  catalogue.products.push_back(product);
+  EXPECT_EQ(CopyScript(catalogue),
+            "-- The shop catalogue, written by catalogue-import.\n"
+            "COPY productos (codigo, seccion, familia, grupo) FROM STDIN;\n"
+            "100\tSecci\xF3n\tF\\\\1\t\n"
+            "\\.\n"
+            "COPY \"DescripcionProductos\" (\"Codigo\", \"Nombre\", \"DescripcionCorta\", \"Marca\", \"FotoG\", "
+            "\"FotoP\", \"Costo\", \"PVP\", \"IVA\", \"Descuento\", \"Oferta\", \"PlazoEntrega\", \"Stock\", "
+            "\"Ponderacion\") FROM STDIN;\n"
+            "100\tGel \"Sol & Mar\" 10% C:\\\\\t\t\t\t\t\t\t\t\t\t\t\t\n"
+            "\\.\n");
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# A shop's catalogue from CSV files into the real database, through
+# `scripts/catalogue-db import-csv`: a good catalogue arrives byte for byte;
+# a bad one is refused with its file and line named, and the database keeps
+# the catalogue it had.
+set -uo pipefail
+export LC_ALL=C
+root=$(cd "$(dirname "$0")/../.." && pwd)
+db=demo_csv_import
+rm -rf "$WORK"
+mkdir -p "$WORK"
+
+failures=0
+pass() { echo "ok: $*"; }
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+socket=$(sed -n 's/^Servername=//p' "$CATALOGUE_DB_HOME/odbc/odbc.ini")
+port=$(sed -n 's/^Port=//p' "$CATALOGUE_DB_HOME/odbc/odbc.ini")
+query() {
+  PGCLIENTENCODING=LATIN1 psql -X -q -tA -F '|' -h "$socket" -p "$port" -U postgres -d "$db" -c "$1"
+}
+
+description_header='Codigo;Nombre;DescripcionCorta;Marca;FotoG;FotoP;Costo;PVP;IVA;Descuento;Oferta;PlazoEntrega;Stock;Ponderacion'
+# folder NAME DESCRIPTION-ROWS CLASSIFICATION-ROWS: a catalogue folder (rows given with real line ends).
+folder() {
+  mkdir -p "$WORK/$1"
+  printf '%s\r\n%s' "$description_header" "$2" >"$WORK/$1/DescripcionProductos.csv"
+  printf '%s\r\n%s' 'Codigo;Seccion;Familia;Grupo' "$3" >"$WORK/$1/Productos.csv"
+}
+import() { "$root/scripts/catalogue-db" import-csv "$WORK/$1" --db "$db" 2>"$WORK/$1.err"; }
+
+# --- A good catalogue: quoting, Latin-1, backslashes, quotes, percent signs, 255 bytes.
+long=$(printf 'x%.0s' $(seq 255))
+folder good \
+  $'100;"Crema ""Sol & Mar"" 10%";Piel\\seca;L\'Abeille;Si;SI;80;1.250;16;0;1.100;24 horas;5;1\r\n'$'200;B\xE1lsamo labial L\'Abeille;"a;b";Marca;No;No;;850;16;0;;;0;\r\n'"300;$long;;;;;;;;;;;;"$'\r\n' \
+  $'100;Dermocosm\xE9tica;FD01-Protecci\xF3n solar;GD0101-Solar facial\r\n200;Dermocosm\xE9tica;FD01-Protecci\xF3n solar;GD0102-Labios\r\n'
+if import good; then pass "a good catalogue loads"; else fail "a good catalogue loads: $(cat "$WORK/good.err")"; fi
+expected=$'100|Crema "Sol & Mar" 10%|Piel\\seca|L\'Abeille|Si|SI|80|1.250|16|0|1.100|24 horas|5|1\n'$'200|B\xE1lsamo labial L\'Abeille|a;b|Marca|No|No||850|16|0|||0|\n'"300|$long||||||||||||"
+actual=$(query 'SELECT "Codigo","Nombre","DescripcionCorta","Marca","FotoG","FotoP","Costo","PVP","IVA","Descuento","Oferta","PlazoEntrega","Stock","Ponderacion" FROM "DescripcionProductos" ORDER BY "Codigo"')
+[[ $actual == "$expected" ]] && pass "every description value arrives byte for byte" ||
+  fail "description values differ:"$'\n'"$actual"$'\n'"expected:"$'\n'"$expected"
+actual=$(query 'SELECT codigo, seccion, familia, grupo FROM productos ORDER BY codigo, grupo')
+expected=$'100|Dermocosm\xE9tica|FD01-Protecci\xF3n solar|GD0101-Solar facial\n200|Dermocosm\xE9tica|FD01-Protecci\xF3n solar|GD0102-Labios'
+[[ $actual == "$expected" ]] && pass "every classification arrives byte for byte" || fail "classifications differ: $actual"
+snapshot=$(query 'SELECT md5(string_agg(d::text, chr(10) ORDER BY d."Codigo")) FROM "DescripcionProductos" d')$(query 'SELECT count(*) FROM productos')
+
+# --- Bad catalogues: each refused, naming file and line; nothing half-loaded.
+bad() {  # bad NAME EXPECTED-MESSAGE
+  if import "$1"; then
+    fail "$1: loaded, but should have been refused"
+  elif ! grep -qF -- "$2" "$WORK/$1.err"; then
+    fail "$1: no message '$2' in: $(cat "$WORK/$1.err")"
+  else
+    pass "$1 refused: $2"
+  fi
+  local now
+  now=$(query 'SELECT md5(string_agg(d::text, chr(10) ORDER BY d."Codigo")) FROM "DescripcionProductos" d')$(query 'SELECT count(*) FROM productos')
+  [[ $now == "$snapshot" ]] && pass "$1 left the database unchanged" || fail "$1 changed the database"
+}
+good_classification=$'100;S;FD01-F;GD0101-G\r\n'
+folder columns $'100;A;;M;No;No;1;2;3;4;;;;\r\n200;B;;M;No;No;1;2;3;4\r\n' "$good_classification"
+bad columns "error: DescripcionProductos.csv line 3: 10 values, but the header names 14 columns"
+folder toolong "100;$long"$'x;;M;No;No;1;2;3;4;;;;\r\n' "$good_classification"
+bad toolong "error: DescripcionProductos.csv line 2: Nombre is 256 bytes long; at most 255 are allowed"
+folder utf8 $'100;B\xC3\xA1lsamo;;M;No;No;1;2;3;4;;;;\r\n' "$good_classification"
+bad utf8 "error: DescripcionProductos.csv line 2: the file looks like UTF-8 (bytes 0xC3 0xA1 at column 6)"
+folder cp1252 $'100;A;;M;No;No;1;2;3;4;;;;\r\n' $'100;S;FD01-F;GD0101-G \x96 H\r\n'
+bad cp1252 "error: Productos.csv line 2: byte 0x96 at column 23 is no Latin-1 character"
+folder repeated $'100;A;;M;No;No;1;2;3;4;;;;\r\n100;B;;M;No;No;1;2;3;4;;;;\r\n' "$good_classification"
+bad repeated "error: DescripcionProductos.csv line 3: Codigo 100 is already on line 2"
+folder missing $'100;A;;M;No;No;1;2;3;4;;;;\r\n' "$good_classification"
+rm "$WORK/missing/Productos.csv"
+bad missing "error: Productos.csv: cannot read"
+
+if ((failures)); then
+  echo "$failures failed"
+  exit 1
+fi
+echo "all passed"

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The demo shop through lighttpd with plain HTTP: searches by GET and POST,
+# headers and Latin-1 bytes, the pager, every link of a results page, the
+# static site, the request-size limit and hostile requests.
+set -uo pipefail
+export LC_ALL=C
+root=$(cd "$(dirname "$0")/../.." && pwd)
+status=$("$root/scripts/demo" status)
+[[ $status =~ running\ at\ (http://[^ ;]+/) ]] || { echo "the demo shop is not running: $status"; exit 1; }
+base=${BASH_REMATCH[1]}
+program=${base}tienda/tesmer.exe
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+failures=0
+pass() { echo "ok: $*"; }
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+expect() {  # expect DESCRIPTION COMMAND...
+  local what=$1
+  shift
+  if "$@"; then pass "$what"; else fail "$what"; fi
+}
+
+# fetch NAME URL [curl options]: body to $work/NAME, headers to $work/NAME.h;
+# prints the status code.
+fetch() {
+  local name=$1 url=$2
+  shift 2
+  curl -s --max-time 20 -D "$work/$name.h" -o "$work/$name" -w '%{http_code}' "$@" "$url"
+}
+has_bytes() { grep -qaF -- "$2" "$work/$1"; }
+header() { grep -ai "^$2:" "$work/$1.h" | head -n 1 | tr -d '\r'; }
+count() { grep -aoF -- "$2" "$work/$1" | wc -l; }
+
+# --- A search by GET: the page, its header, Latin-1 bytes.
+expect "GET search answers 200" test "$(fetch crema1 "$program?TextoABuscar=crema&NumeroPagina=1")" = 200
+expect "Content-type header is text/html" test "$(header crema1 Content-type)" = "Content-type: text/html"
+expect "the page declares ISO-8859-1" has_bytes crema1 'charset=iso-8859-1'
+expect "the request note comes as Latin-1 bytes" has_bytes crema1 $'\xBF Todav\xEDa no has encontrado'
+expect "no UTF-8 in the page" test "$(grep -acP '\xC3[\x80-\xBF]' "$work/crema1")" = 0
+expect "page 1 lists 15 products" test "$(count crema1 '<form name=prod')" = 15
+matches=$(grep -ao '<b>[0-9]*</b> art&iacute;culos' "$work/crema1" | grep -o '[0-9]*' | head -n 1)
+expect "more than one page of products match 'crema' ($matches)" test "${matches:-0}" -gt 15
+
+# --- The same search by POST gives the same page.
+expect "POST search answers 200" test "$(fetch crema1post "$program" --data 'TextoABuscar=crema&NumeroPagina=1')" = 200
+expect "POST and GET give the same page" cmp -s "$work/crema1" "$work/crema1post"
+
+# --- The pager: every page link works and lists the right products.
+pages=$(grep -ao 'href="tesmer.exe?TextoABuscar=CREMA&NumeroPagina=[0-9]*"' "$work/crema1" | grep -o '[0-9]*"$' | tr -d '"')
+expect "the pager links every page" test "$(echo $pages)" = "$(seq -s ' ' 1 $(((matches + 14) / 15)))"
+for page in $pages; do
+  code=$(fetch "page$page" "${program}?TextoABuscar=CREMA&NumeroPagina=$page")
+  first=$(((page - 1) * 15 + 1))
+  expect "pager link $page answers 200 and starts at product $first" \
+    test "$code:$(grep -aom1 '<form name=prod[0-9]*' "$work/page$page")" = "200:<form name=prod$first"
+done
+
+# --- Every picture and link of results pages lands on a real file.
+fetch solar "$program?TextoABuscar=solar&NumeroPagina=1" >/dev/null
+expect "'solar' lists categories" has_bytes solar 'LISTADO POR CATEGOR'
+targets=$(cat "$work/crema1" "$work/solar" | grep -aoE "(\.\./[A-Za-z_]+/[^'\" >]+|\.\./[a-z]+[A-Za-z]?\.(htm|css))|src='ccompra.js'" |
+  sed "s/^src='//; s/'$//" | sort -u)
+missing=0
+for target in $targets; do
+  code=$(curl -s --max-time 10 -o /dev/null -w '%{http_code}' "${base}tienda/$target")
+  [[ $code == 200 ]] || { echo "  $target -> $code"; missing=$((missing + 1)); }
+done
+expect "all $(wc -w <<<"$targets") link and picture targets of two results pages answer 200" test "$missing" = 0
+expect "the backslash link of the request note has its page" \
+  test "$(curl -s -o /dev/null -w '%{http_code}' "${base}loquebuscabas.htm")" = 200
+
+# --- A Latin-1 search text (%F3 = ó) finds accented names.
+fetch accent "$program?TextoABuscar=protecci%F3n&NumeroPagina=1" >/dev/null
+expect "'protecci%F3n' finds 'Protección solar'" has_bytes accent $'>Protecci\xF3n solar</a>'
+
+# --- The static site.
+for path in "" index.html dcha.htm menu.htm centro.htm arriba.htm loquebuscabas.htm estilos2.css tienda/ccompra.js; do
+  expect "/$path answers 200" test "$(fetch static "$base$path")" = 200
+done
+fetch static "${base}centro.htm" >/dev/null
+expect "static pages are served as ISO-8859-1" test "$(header static Content-Type)" = "Content-Type: text/html; charset=iso-8859-1"
+
+# --- Limits and hostile requests: refused or answered, never a hang or a crash.
+head -c 65536 /dev/zero | tr '\0' 'a' >"$work/big-body"
+expect "a 64 KiB POST is refused with 413" \
+  test "$(fetch big "$program" --data-binary "@$work/big-body" -H 'Content-Type: application/x-www-form-urlencoded')" = 413
+long=$(printf 'x%.0s' $(seq 3000))
+whole_page() { test "$1:$(tail -c 200 "$work/hostile" | grep -ac '</html>\|</table><br>')" = "200:1"; }
+for query in "TextoABuscar=%zz%&NumeroPagina=%" "TextoABuscar=$long" "TextoABuscar=crema&NumeroPagina=99999999999" \
+  "TextoABuscar=crema&NumeroPagina=-3" "%%%%&&&===" "TextoABuscar=%C3%A1%80%9F%27%22%3C&NumeroPagina=1"; do
+  expect "hostile query ${query:0:40} answers 200 with a whole page" whole_page "$(fetch hostile "$program?$query")"
+done
+expect "an encoded zero byte in the URL is refused by the web server (400)" \
+  test "$(fetch hostile "$program?TextoABuscar=%00crema")" = 400
+expect "an encoded zero byte in a POST body reaches the program, which answers a whole page" \
+  whole_page "$(fetch hostile "$program" --data 'TextoABuscar=%00crema&NumeroPagina=1')"
+expect "the shop still answers afterwards" test "$(fetch after "$program?TextoABuscar=gel&NumeroPagina=1")" = 200
+
+if ((failures)); then
+  echo "$failures failed"
+  exit 1
+fi
+echo "all passed"

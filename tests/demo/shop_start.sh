@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Starts the demo shop for the HTTP and browser tests: this build's program,
+# the sample catalogue in database $DEMO_DB, lighttpd on a free port.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+
+# A shop left running by an interrupted run goes first.
+"$root/scripts/demo" stop
+rm -rf "$DEMO_HOME"
+
+free_port() {
+  local port
+  for _ in $(seq 100); do
+    port=$((20000 + RANDOM % 40000))
+    if ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
+      echo "$port"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# Another process may take the port between the check and lighttpd's bind.
+for _ in 1 2 3; do
+  if PORT=$(free_port) "$root/scripts/demo" start --background --no-build; then exit 0; fi
+done
+exit 1
