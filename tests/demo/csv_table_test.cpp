@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ struct GoodCase {
   std::string bytes;
   std::vector<std::vector<std::string>> rows;  // in column order
 };
+void PrintTo(const GoodCase& good, std::ostream* out) { *out << good.name; }
 
 class GoodCsv : public testing::TestWithParam<GoodCase> {};
 
@@ -54,6 +56,7 @@ struct BadCase {
   std::string bytes;
   std::string error;  // the whole first message
 };
+void PrintTo(const BadCase& bad, std::ostream* out) { *out << bad.name; }
 
 class BadCsv : public testing::TestWithParam<BadCase> {};
 
