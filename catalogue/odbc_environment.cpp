@@ -9,15 +9,15 @@ namespace {
 
 SQLHENV environment = SQL_NULL_HENV;
 unsigned connectionCount = 0;
+// Constant-initialised, so it outlives the process-wide record sets, whose
+// destruction at exit still takes it.
+constinit std::mutex lock;
 
 }  // namespace
 
 namespace OdbcEnvironment {
 
-std::mutex& Lock() {
-  static std::mutex lock;
-  return lock;
-}
+std::mutex& Lock() { return lock; }
 
 SQLHDBC AllocateConnection() {
   std::lock_guard<std::mutex> guard(Lock());

@@ -190,7 +190,6 @@ void RecordSet::Execute() {
   const SQLHSTMT hstmt = m_hstmt.Get();
   const SQLRETURN rc = CallWhileStillExecuting([&] { return SQLExecute(hstmt); });
   if (!StatementCallSucceeded(rc)) ThrowCallFailure(rc);
-  m_lOpen = true;
   if (rc == SQL_SUCCESS_WITH_INFO) {
     // The driver may have run the statement at another concurrency.
     SQLULEN concurrency = 0;
@@ -232,7 +231,6 @@ void RecordSet::Close() {
   m_paramLengths.clear();
   m_columns.clear();
   if (m_pDatabase != nullptr) m_pDatabase->RemoveRecordSet(this);
-  m_lOpen = false;
   m_bEOF = true;
   m_bBOF = true;
   m_bFieldsBound = false;
@@ -249,12 +247,10 @@ bool RecordSet::Requery() {
     }
     const SQLHSTMT hstmt = m_hstmt.Get();
     SQLFreeStmt(hstmt, SQL_CLOSE);
-    m_lOpen = false;
     FieldExchange parameters = MakeExchange(FieldExchange::copyParameters);
     ExchangeFields(parameters);
     const SQLRETURN rc = CallWhileStillExecuting([&] { return SQLExecute(hstmt); });
     if (!StatementCallSucceeded(rc)) ThrowCallFailure(rc);
-    m_lOpen = true;
     m_bEOF = false;
     m_bBOF = false;
     MoveNext();

@@ -93,7 +93,6 @@ class RecordSet {
   bool m_bScrollable = false;
   bool m_bUpdatable = false;
   bool m_bAppendable = false;
-  bool m_lOpen = false;          // the statement is executed
   bool m_bFieldsBound = false;   // the first fetch since the open has bound the fields
   std::size_t m_nFieldsBound = 0;
   std::size_t m_nFields = 0;     // output fields the class declares
