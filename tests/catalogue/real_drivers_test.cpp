@@ -151,6 +151,16 @@ TEST_F(RealCatalogue, Latin1BytesPassUnchangedUnderAUtf8Locale) {
   std::setlocale(LC_ALL, "C");
 }
 
+TEST_F(RealCatalogue, SearchTextWithQuotesAndBracketsIsComparedAsWritten) {
+  OpenSearchQueries(2, "O'Neil [x]");
+  EXPECT_EQ(ClassificationSet.Codigo, "P6");
+  ClassificationSet.MoveNext();
+  EXPECT_TRUE(ClassificationSet.IsAtEnd());
+  RestartProcessObjects();
+  OpenSearchQueries(2, "x' OR 'a' = 'a");
+  EXPECT_TRUE(ClassificationSet.IsAtEnd()) << "the text stays inside its literal";
+}
+
 struct ValueCase {
   const char* name;
   std::string select;
