@@ -122,6 +122,8 @@ TEST_F(RealCatalogue, SearchReadsFamiliesProductsInSortOrderAndTheirClassificati
     descriptions[DescriptionSet.Codigo] = DescriptionSet.DescripcionCorta + "|" + DescriptionSet.Oferta;
   }
   EXPECT_EQ(codes, (std::vector<std::string>{"P5", "P3", "P1", "P2", "P4"}));
+  DescriptionSet.MoveToFirst();  // the keyset-driven open scrolls
+  EXPECT_EQ(DescriptionSet.Codigo, "P5");
   EXPECT_EQ(descriptions["P1"], "Jarabe para la tos con miel y lim\xF3n|") << "Latin-1 byte";
   EXPECT_EQ(descriptions["P2"], "Caja de 20|1.80");
   EXPECT_EQ(descriptions["P3"], "Crema hidratante  |") << "trailing blanks kept";
