@@ -64,8 +64,8 @@ Catalogue ReadCatalogue(const std::filesystem::path& folder, CatalogueReport& re
       report.errors.push_back(where + "Codigo " + v[0] + " is already on line " + std::to_string(it->second));
       continue;
     }
-    catalogue.products.push_back(Product{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11],
-                                         v[12], v[13]});
+    catalogue.products.push_back(
+        Product{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13]});
   }
 
   std::set<std::string> filed;

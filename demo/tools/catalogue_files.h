@@ -7,8 +7,8 @@
 #include <vector>
 
 inline const std::vector<std::string> kDescriptionColumns = {
-    "Codigo", "Nombre", "DescripcionCorta", "Marca",     "FotoG",        "FotoP", "Costo",
-    "PVP",    "IVA",    "Descuento",        "Oferta",    "PlazoEntrega", "Stock", "Ponderacion"};
+    "Codigo", "Nombre", "DescripcionCorta", "Marca",  "FotoG",        "FotoP", "Costo",
+    "PVP",    "IVA",    "Descuento",        "Oferta", "PlazoEntrega", "Stock", "Ponderacion"};
 inline const std::vector<std::string> kClassificationColumns = {"Codigo", "Seccion", "Familia", "Grupo"};
 
 inline constexpr const char* kDescriptionFile = "DescripcionProductos.csv";
@@ -16,8 +16,8 @@ inline constexpr const char* kClassificationFile = "Productos.csv";
 
 // One row of DescripcionProductos.
 struct Product {
-  std::string Codigo, Nombre, DescripcionCorta, Marca, FotoG, FotoP, Costo, PVP, IVA, Descuento, Oferta,
-      PlazoEntrega, Stock, Ponderacion;
+  std::string Codigo, Nombre, DescripcionCorta, Marca, FotoG, FotoP, Costo, PVP, IVA, Descuento, Oferta, PlazoEntrega,
+      Stock, Ponderacion;
 };
 
 // One row of Productos: a product filed under a section, a family and a group.

@@ -32,9 +32,10 @@ std::string CopyScript(const Catalogue& catalogue) {
     AppendRow(out, {&c.Codigo, &c.Seccion, &c.Familia, &c.Grupo});
   }
   out += "\\.\n";
-  out += "COPY \"DescripcionProductos\" (\"Codigo\", \"Nombre\", \"DescripcionCorta\", \"Marca\", \"FotoG\", \"FotoP\", "
-         "\"Costo\", \"PVP\", \"IVA\", \"Descuento\", \"Oferta\", \"PlazoEntrega\", \"Stock\", \"Ponderacion\") FROM "
-         "STDIN;\n";
+  out +=
+      "COPY \"DescripcionProductos\" (\"Codigo\", \"Nombre\", \"DescripcionCorta\", \"Marca\", \"FotoG\", \"FotoP\", "
+      "\"Costo\", \"PVP\", \"IVA\", \"Descuento\", \"Oferta\", \"PlazoEntrega\", \"Stock\", \"Ponderacion\") FROM "
+      "STDIN;\n";
   for (const Product& p : catalogue.products) {
     AppendRow(out, {&p.Codigo, &p.Nombre, &p.DescripcionCorta, &p.Marca, &p.FotoG, &p.FotoP, &p.Costo, &p.PVP, &p.IVA,
                     &p.Descuento, &p.Oferta, &p.PlazoEntrega, &p.Stock, &p.Ponderacion});

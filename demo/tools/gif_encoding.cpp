@@ -3,9 +3,9 @@
 // follows before the decoder's table would grow past the code width, so the
 // width never changes. Larger than real compression, but the shop's pictures
 // are a few thousand pixels.
-#include "demo/tools/picture.h"
-
 #include <algorithm>
+
+#include "demo/tools/picture.h"
 
 namespace {
 
@@ -50,8 +50,8 @@ std::string Picture::Gif(int transparent) const {
   AppendWord(out, m_width);
   AppendWord(out, m_height);
   out += static_cast<char>(0x80 | ((tableBits - 1) << 4) | (tableBits - 1));  // global table, its size
-  out += '\0';                                                                 // background colour
-  out += '\0';                                                                 // pixel aspect
+  out += '\0';                                                                // background colour
+  out += '\0';                                                                // pixel aspect
   for (std::size_t i = 0; i < (1u << tableBits); ++i) {
     const Rgb colour = i < m_palette.size() ? m_palette[i] : Rgb{};
     out += static_cast<char>(colour.r);

@@ -15,17 +15,13 @@ class Picture {
   // Every pixel starts as colour 0 of `palette` (at most 256 colours).
   Picture(int width, int height, std::vector<Rgb> palette);
 
-  int Width() const { return m_width; }
-  int Height() const { return m_height; }
-  const std::vector<Rgb>& Palette() const { return m_palette; }
-  std::uint8_t At(int x, int y) const { return m_pixels[static_cast<std::size_t>(y * m_width + x)]; }
-
   // Drawing clips at the edges.
   void Set(int x, int y, std::uint8_t colour);
   void FillRect(int x, int y, int width, int height, std::uint8_t colour);
   void FillDisc(int centreX, int centreY, int radius, std::uint8_t colour);
-  // Rows of a drawing in characters: '.' leaves a pixel, any other character
-  // sets it to colours[character] (characters missing from the map are skipped).
+  // A drawing as rows of characters: a character found in `keys` sets its
+  // pixel to the colour at the same position of `colours`; any other
+  // character ('.') leaves the pixel as it is.
   void Draw(int x, int y, const std::vector<std::string_view>& rows, std::string_view keys,
             const std::vector<std::uint8_t>& colours);
   // Text in the 5x7 font, upper-case letters, digits and a little

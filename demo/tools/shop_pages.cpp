@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 
 #include "demo/tools/shop_pictures.h"
 #include "demo/tools/site_names.h"
@@ -18,7 +17,7 @@ namespace {
 struct Group {
   std::string text;  // the group text as the catalogue holds it
   std::string section;
-  SiteNames names;   // of its first classification row
+  SiteNames names;  // of its first classification row
   std::vector<const Product*> products;
 };
 
@@ -87,7 +86,8 @@ std::string Banner(const std::string& trail) {
          "    <td class=\"titulo2\">&nbsp;" +
          trail +
          "</td>\n"
-         "    <td class=\"titulo\" bgcolor=\"#FFCC99\" align=\"center\" width=\"130\">[<a href=\"../centro.htm\">Volver "
+         "    <td class=\"titulo\" bgcolor=\"#FFCC99\" align=\"center\" width=\"130\">[<a "
+         "href=\"../centro.htm\">Volver "
          "a la tienda</a>]</td>\n"
          "  </tr>\n"
          "</table>\n";
@@ -114,28 +114,29 @@ std::string ProductTable(const std::vector<const Product*>& products,
 
 std::string ProductPage(const Product& product, const Classification& row, const SiteNames& names) {
   std::string out = PageStart(product.Nombre, "../");
-  out += Banner(row.Seccion + " &gt; <a href=\"" + EscapeAttributeQuotes(names.familyCode) + ".htm\">" +
-                names.familyName + "</a> &gt; <a href=\"" + EscapeAttributeQuotes(names.groupCode) + ".htm\">" +
-                names.groupName + "</a>");
+  out +=
+      Banner(row.Seccion + " &gt; <a href=\"" + EscapeAttributeQuotes(names.familyCode) + ".htm\">" + names.familyName +
+             "</a> &gt; <a href=\"" + EscapeAttributeQuotes(names.groupCode) + ".htm\">" + names.groupName + "</a>");
   const bool inStock = !product.Stock.empty() && product.Stock != "0";
-  out += "<table class=\"ficha\" width=\"638\" border=\"0\" cellspacing=\"8\" cellpadding=\"0\">\n"
-         "  <tr>\n"
-         "    <td width=\"110\" valign=\"top\"><img src=\"" +
-         PictureSource(product, "../") +
-         "\" width=\"110\" height=\"110\" alt=\"\"></td>\n"
-         "    <td valign=\"top\" class=\"text\">\n"
-         "      <h1 class=\"producto\">" +
-         product.Nombre + "</h1>\n      <p>" + product.DescripcionCorta +
-         "</p>\n"
-         "      <p>Marca: <b>" +
-         product.Marca + "</b><br>C&oacute;digo: " + product.Codigo +
-         "<br>\n"
-         "      Plazo de entrega: " +
-         product.PlazoEntrega + "<br>\n      " + (inStock ? "Disponible en la farmacia" : "Bajo pedido") +
-         "</p>\n"
-         "      <p class=\"precio\">" +
-         PriceHtml(product) + " <span class=\"iva\">(IVA incluido)</span></p>\n      " + BuyForm(product, names.pageName) +
-         "\n    </td>\n  </tr>\n</table>\n";
+  out +=
+      "<table class=\"ficha\" width=\"638\" border=\"0\" cellspacing=\"8\" cellpadding=\"0\">\n"
+      "  <tr>\n"
+      "    <td width=\"110\" valign=\"top\"><img src=\"" +
+      PictureSource(product, "../") +
+      "\" width=\"110\" height=\"110\" alt=\"\"></td>\n"
+      "    <td valign=\"top\" class=\"text\">\n"
+      "      <h1 class=\"producto\">" +
+      product.Nombre + "</h1>\n      <p>" + product.DescripcionCorta +
+      "</p>\n"
+      "      <p>Marca: <b>" +
+      product.Marca + "</b><br>C&oacute;digo: " + product.Codigo +
+      "<br>\n"
+      "      Plazo de entrega: " +
+      product.PlazoEntrega + "<br>\n      " + (inStock ? "Disponible en la farmacia" : "Bajo pedido") +
+      "</p>\n"
+      "      <p class=\"precio\">" +
+      PriceHtml(product) + " <span class=\"iva\">(IVA incluido)</span></p>\n      " + BuyForm(product, names.pageName) +
+      "\n    </td>\n  </tr>\n</table>\n";
   return out + kPageEnd;
 }
 
@@ -155,9 +156,10 @@ std::string FamilyPage(const Family& family, const std::map<std::string, Group>&
   out += "<table width=\"638\" border=\"0\" cellspacing=\"5\" cellpadding=\"0\">\n";
   for (const std::string& text : family.groupTexts) {
     const SiteNames& names = groups.at(text).names;
-    out += "  <tr><td width=\"15\"><img src=\"../images_frames/bola.gif\" width=\"7\" height=\"7\" alt=\"\"></td>"
-           "<td class=\"titulo\"><a href=\"" +
-           EscapeAttributeQuotes(names.groupCode) + ".htm\">" + names.groupName + "</a></td></tr>\n";
+    out +=
+        "  <tr><td width=\"15\"><img src=\"../images_frames/bola.gif\" width=\"7\" height=\"7\" alt=\"\"></td>"
+        "<td class=\"titulo\"><a href=\"" +
+        EscapeAttributeQuotes(names.groupCode) + ".htm\">" + names.groupName + "</a></td></tr>\n";
   }
   out += "</table>\n";
   out += ProductTable(family.products, pageOf);
@@ -168,26 +170,28 @@ std::string FamilyPage(const Family& family, const std::map<std::string, Group>&
 // draws into the element "cesta".
 std::string TopPage(const std::string& title) {
   std::string out = PageStart(title, "", " class=\"arriba\" onload=\"MuestraCesta()\"");
-  out += "<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"4\">\n"
-         "  <tr bgcolor=\"#0080AD\"><td class=\"titulo2\">&nbsp;" +
-         title +
-         "</td></tr>\n"
-         "</table>\n"
-         "<div id=\"cesta\" class=\"cesta\"></div>\n";
+  out +=
+      "<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"4\">\n"
+      "  <tr bgcolor=\"#0080AD\"><td class=\"titulo2\">&nbsp;" +
+      title +
+      "</td></tr>\n"
+      "</table>\n"
+      "<div id=\"cesta\" class=\"cesta\"></div>\n";
   return out + kPageEnd;
 }
 
 std::string MenuPage(const std::vector<const Family*>& families) {
   std::string out = PageStart("Men&uacute;", "", " class=\"menu\"");
-  out += "<p><a href=\"centro.htm\" target=\"Centro\" onclick=\"top.Dcha.Arriba.location='arriba.htm'\">"
-         "<img src=\"images/logo.gif\" width=\"170\" height=\"44\" border=\"0\" alt=\"Torvane\"></a></p>\n"
-         "<form name=\"busqueda\" action=\"tienda/tesmer.exe\" method=\"get\" target=\"Centro\" "
-         "accept-charset=\"ISO-8859-1\">\n"
-         "<span class=\"titulo\">Buscar en la tienda</span><br>\n"
-         "<input type=\"text\" name=\"TextoABuscar\" size=\"16\" maxlength=\"48\">\n"
-         "<input type=\"hidden\" name=\"NumeroPagina\" value=\"1\">\n"
-         "<input type=\"submit\" value=\"Buscar\">\n"
-         "</form>\n";
+  out +=
+      "<p><a href=\"centro.htm\" target=\"Centro\" onclick=\"top.Dcha.Arriba.location='arriba.htm'\">"
+      "<img src=\"images/logo.gif\" width=\"170\" height=\"44\" border=\"0\" alt=\"Torvane\"></a></p>\n"
+      "<form name=\"busqueda\" action=\"tienda/tesmer.exe\" method=\"get\" target=\"Centro\" "
+      "accept-charset=\"ISO-8859-1\">\n"
+      "<span class=\"titulo\">Buscar en la tienda</span><br>\n"
+      "<input type=\"text\" name=\"TextoABuscar\" size=\"16\" maxlength=\"48\">\n"
+      "<input type=\"hidden\" name=\"NumeroPagina\" value=\"1\">\n"
+      "<input type=\"submit\" value=\"Buscar\">\n"
+      "</form>\n";
   std::string section;
   for (const Family* family : families) {
     if (family->section != section) {
@@ -247,10 +251,6 @@ SiteFiles MakeShopPages(const Catalogue& catalogue, std::vector<std::string>& wa
   std::map<std::string, std::string> sectionOfKey;
   std::map<const Product*, std::string> pageOf;
   std::vector<std::pair<const Product*, SiteNames>> offers;
-  std::set<std::string> warned;
-  const auto warnOnce = [&](const std::string& message) {
-    if (warned.insert(message).second) warnings.push_back(message);
-  };
 
   for (const Classification& row : catalogue.classifications) {
     const SiteNames names = NamesOf(row);
@@ -258,10 +258,10 @@ SiteFiles MakeShopPages(const Catalogue& catalogue, std::vector<std::string>& wa
     if (found == productOf.end()) continue;
     const Product& product = *found->second;
 
-    if (!IsSiteFileName(names.familyCode) || !IsSiteFileName(names.groupCode) ||
-        !IsSiteFileName(names.pageName) || !IsSiteFileName(names.key, true)) {
-      warnOnce("product " + row.Codigo + " filed under \"" + row.Familia + "\" / \"" + row.Grupo +
-               "\": the codes cannot be file names, so no pages are made for it");
+    if (!IsSiteFileName(names.familyCode) || !IsSiteFileName(names.groupCode) || !IsSiteFileName(names.pageName) ||
+        !IsSiteFileName(names.key, true)) {
+      warnings.push_back("product " + row.Codigo + " filed under \"" + row.Familia + "\" / \"" + row.Grupo +
+                         "\": the codes cannot be file names, so no pages are made for it");
       continue;
     }
 
@@ -292,8 +292,9 @@ SiteFiles MakeShopPages(const Catalogue& catalogue, std::vector<std::string>& wa
     if (!product.Oferta.empty() && offers.size() < 3 && pageOf.at(&product) == names.pageName) {
       offers.emplace_back(&product, names);
     }
-    if (HasPhoto(product) && !files.contains("images_productos/" + product.Codigo + ".gif")) {
-      files["images_productos/" + product.Codigo + ".gif"] = ProductPicture(product, names.key.empty() ? ' ' : names.key[0]).Gif();
+    const std::string picture = "images_productos/" + product.Codigo + ".gif";
+    if (HasPhoto(product) && !files.contains(picture)) {
+      files[picture] = ProductPicture(product, names.key.empty() ? ' ' : names.key[0]).Gif();
     }
   }
 

@@ -1,5 +1,6 @@
 #include "demo/tools/shop_pictures.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -10,15 +11,24 @@ constexpr Rgb kCrossGreen{0x2E, 0x9E, 0x4F};
 
 Rgb SectionColour(char key) {
   switch (key) {
-    case 'M': return {0xC0, 0x39, 0x2B};
-    case 'D': return {0xC8, 0x5A, 0x8E};
-    case 'H': return {0x2A, 0x9D, 0x8F};
-    case 'I': return {0x4F, 0x9F, 0xD8};
-    case 'N': return {0xE6, 0x7E, 0x22};
-    case 'O': return {0x5D, 0x6D, 0x7E};
-    case 'F': return {0x3E, 0x8E, 0x41};
-    case 'V': return {0x7D, 0x5B, 0xA6};
-    default: return kShopBlue;
+    case 'M':
+      return {0xC0, 0x39, 0x2B};
+    case 'D':
+      return {0xC8, 0x5A, 0x8E};
+    case 'H':
+      return {0x2A, 0x9D, 0x8F};
+    case 'I':
+      return {0x4F, 0x9F, 0xD8};
+    case 'N':
+      return {0xE6, 0x7E, 0x22};
+    case 'O':
+      return {0x5D, 0x6D, 0x7E};
+    case 'F':
+      return {0x3E, 0x8E, 0x41};
+    case 'V':
+      return {0x7D, 0x5B, 0xA6};
+    default:
+      return kShopBlue;
   }
 }
 
@@ -34,9 +44,12 @@ std::string FontText(std::string_view text) {
   std::string out;
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0xC0) out += kFolded[byte - 0xC0];
-    else if (byte >= 'a' && byte <= 'z') out += static_cast<char>(byte - 'a' + 'A');
-    else if (byte < 0x80) out += c;
+    if (byte >= 0xC0)
+      out += kFolded[byte - 0xC0];
+    else if (byte >= 'a' && byte <= 'z')
+      out += static_cast<char>(byte - 'a' + 'A');
+    else if (byte < 0x80)
+      out += c;
   }
   return out;
 }
@@ -70,27 +83,13 @@ Picture BasketPicture() {
   Picture picture(30, 23, {kWhite, kShopBlue, {0xE4, 0xF3, 0xF8}, {0xFF, 0x99, 0x33}});
   picture.Draw(0, 0,
                {
-                   "..............................",
-                   "..............................",
-                   ".BBB..........................",
-                   "...B..........................",
-                   "...B..........................",
-                   "....B.BBBBBBBBBBBBBBBBBBBBBB..",
-                   "....B.BwwwwwwwwwwwwwwwwwwwB...",
-                   "....BBBwBwwwBwwwBwwwBwwwBwB...",
-                   ".....BBwBwwwBwwwBwwwBwwwBwB...",
-                   ".....BBwwwwwwwwwwwwwwwwwwB....",
-                   "......BwBwwwBwwwBwwwBwwwBB....",
-                   "......BwBwwwBwwwBwwwBwwwB.....",
-                   "......BBBBBBBBBBBBBBBBBBB.....",
-                   ".......B......................",
-                   ".......B......................",
-                   "........BBBBBBBBBBBBBBBBB.....",
-                   "..............................",
-                   ".........oo..........oo.......",
-                   "........oooo........oooo......",
-                   "........oooo........oooo......",
-                   ".........oo..........oo.......",
+                   "..............................", "..............................", ".BBB..........................",
+                   "...B..........................", "...B..........................", "....B.BBBBBBBBBBBBBBBBBBBBBB..",
+                   "....B.BwwwwwwwwwwwwwwwwwwwB...", "....BBBwBwwwBwwwBwwwBwwwBwB...", ".....BBwBwwwBwwwBwwwBwwwBwB...",
+                   ".....BBwwwwwwwwwwwwwwwwwwB....", "......BwBwwwBwwwBwwwBwwwBB....", "......BwBwwwBwwwBwwwBwwwB.....",
+                   "......BBBBBBBBBBBBBBBBBBB.....", ".......B......................", ".......B......................",
+                   "........BBBBBBBBBBBBBBBBB.....", "..............................", ".........oo..........oo.......",
+                   "........oooo........oooo......", "........oooo........oooo......", ".........oo..........oo.......",
                },
                "Bwo", {1, 2, 3});
   return picture;
@@ -125,7 +124,7 @@ Picture ProductPicture(const Product& product, char sectionKey) {
     picture.FillRect(11, 10, 33, 1, 1);
   } else {
     picture.FillRect(6, 5, 43, 46, 1);
-    picture.FillRect(6, 5, 43, 6, 2);  // lid
+    picture.FillRect(6, 5, 43, 6, 2);   // lid
     picture.FillRect(49, 8, 3, 43, 4);  // shadow
   }
   std::string brand = FontText(product.Marca);
@@ -134,7 +133,8 @@ Picture ProductPicture(const Product& product, char sectionKey) {
   picture.Text((55 - Picture::TextWidth(brand)) / 2, 16, brand, 0);
   std::string code = FontText(product.Codigo);
   if (code.size() > 8) code.resize(8);
-  picture.FillRect(9, 30, 37, 11, 0);
+  const int labelWidth = std::max(37, Picture::TextWidth(code) + 4);
+  picture.FillRect((55 - labelWidth) / 2, 30, labelWidth, 11, 0);
   picture.Text((55 - Picture::TextWidth(code)) / 2, 32, code, 3);
   return picture;
 }

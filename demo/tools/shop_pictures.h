@@ -5,11 +5,11 @@
 #include "demo/tools/catalogue_files.h"
 #include "demo/tools/picture.h"
 
-Picture SpacerPicture();     // images/nil.gif, images_frames/nil.gif: 1x1, transparent
-Picture BulletPicture();     // images_frames/bola.gif: 7x7
-Picture BasketPicture();     // images_frames/carrito.gif: 30x23
-Picture NoPhotoPicture();    // images_productos/Torvane.gif: 55x55
-Picture LogoPicture();       // images/logo.gif: the menu's heading
+Picture SpacerPicture();   // images/nil.gif, images_frames/nil.gif: 1x1, transparent
+Picture BulletPicture();   // images_frames/bola.gif: 7x7
+Picture BasketPicture();   // images_frames/carrito.gif: 30x23
+Picture NoPhotoPicture();  // images_productos/Torvane.gif: 55x55
+Picture LogoPicture();     // images/logo.gif: the menu's heading
 // images_productos/<Codigo>.gif: 55x55, a package in the colour of the
 // section `sectionKey`, the brand and the product code on it.
 Picture ProductPicture(const Product& product, char sectionKey);

@@ -56,9 +56,8 @@ TEST_F(CatalogueFolder, ReadsBothTablesWhateverTheCaseOfTheFileNames) {
 }
 
 TEST_F(CatalogueFolder, RefusesRepeatedAndEmptyProductCodes) {
-  Write("DescripcionProductos.csv",
-        kDescriptionHeader + Description("100", "A") + Description("200", "B") + Description("100", "C") +
-            Description("", "D"));
+  Write("DescripcionProductos.csv", kDescriptionHeader + Description("100", "A") + Description("200", "B") +
+                                        Description("100", "C") + Description("", "D"));
   Write("Productos.csv", kClassificationHeader + "100;S;F;G\n;S;F;G\n");
   Read();
   EXPECT_EQ(m_report.errors,

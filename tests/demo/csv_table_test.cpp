@@ -33,20 +33,25 @@ TEST_P(GoodCsv, ReadsEveryRowInColumnOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Layouts, GoodCsv,
     testing::Values(
-        GoodCase{"Semicolons", "Codigo;Seccion;Familia;Grupo\n1;S;F;G\n2;S2;F2;G2\n",
+        GoodCase{"Semicolons",
+                 "Codigo;Seccion;Familia;Grupo\n1;S;F;G\n2;S2;F2;G2\n",
                  {{"1", "S", "F", "G"}, {"2", "S2", "F2", "G2"}}},
         GoodCase{"Commas", "Codigo,Seccion,Familia,Grupo\n1,S,F,G\n", {{"1", "S", "F", "G"}}},
         GoodCase{"Tabs", "Codigo\tSeccion\tFamilia\tGrupo\n1\tS\tF\tG\n", {{"1", "S", "F", "G"}}},
-        GoodCase{"WindowsLineEndsNoFinalLineEnd", "Codigo;Seccion;Familia;Grupo\r\n1;S;F;G\r\n2;S;F;G",
+        GoodCase{"WindowsLineEndsNoFinalLineEnd",
+                 "Codigo;Seccion;Familia;Grupo\r\n1;S;F;G\r\n2;S;F;G",
                  {{"1", "S", "F", "G"}, {"2", "S", "F", "G"}}},
         GoodCase{"HeaderInAnotherOrderAndCase", "grupo; FAMILIA ;codigo;Seccion\nG;F;1;S\n", {{"1", "S", "F", "G"}}},
         GoodCase{"BlankLinesSkipped", "Codigo;Seccion;Familia;Grupo\n\n1;S;F;G\n\r\n", {{"1", "S", "F", "G"}}},
-        GoodCase{"QuotedValues", "Codigo;Seccion;Familia;Grupo\n\"1\";\"a;b\";\"say \"\"hi\"\"\";\"\"\n",
+        GoodCase{"QuotedValues",
+                 "Codigo;Seccion;Familia;Grupo\n\"1\";\"a;b\";\"say \"\"hi\"\"\";\"\"\n",
                  {{"1", "a;b", "say \"hi\"", ""}}},
         GoodCase{"EmptyValuesAndSpacesKept", "Codigo;Seccion;Familia;Grupo\n1;;  F ;\n", {{"1", "", "  F ", ""}}},
-        GoodCase{"Latin1AndMarkup", "Codigo;Seccion;Familia;Grupo\n1;Dermocosm\xE9tica;FD01-Protecci\xF3n;\"G&amp;<b>\"\n",
+        GoodCase{"Latin1AndMarkup",
+                 "Codigo;Seccion;Familia;Grupo\n1;Dermocosm\xE9tica;FD01-Protecci\xF3n;\"G&amp;<b>\"\n",
                  {{"1", "Dermocosm\xE9tica", "FD01-Protecci\xF3n", "G&amp;<b>"}}},
-        GoodCase{"ValueOf255Bytes", "Codigo;Seccion;Familia;Grupo\n1;" + std::string(255, 'x') + ";F;G\n",
+        GoodCase{"ValueOf255Bytes",
+                 "Codigo;Seccion;Familia;Grupo\n1;" + std::string(255, 'x') + ";F;G\n",
                  {{"1", std::string(255, 'x'), "F", "G"}}},
         GoodCase{"HeaderOnly", "Codigo;Seccion;Familia;Grupo\n", {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -72,8 +77,10 @@ const std::string kHeader = "Codigo;Seccion;Familia;Grupo\n";
 INSTANTIATE_TEST_SUITE_P(
     Problems, BadCsv,
     testing::Values(
-        BadCase{"TooFewValues", kHeader + "1;S;F;G\n2;S;F\n", "Productos.csv line 3: 3 values, but the header names 4 columns"},
-        BadCase{"TooManyValues", kHeader + "1;S;F;G;X\n", "Productos.csv line 2: 5 values, but the header names 4 columns"},
+        BadCase{"TooFewValues", kHeader + "1;S;F;G\n2;S;F\n",
+                "Productos.csv line 3: 3 values, but the header names 4 columns"},
+        BadCase{"TooManyValues", kHeader + "1;S;F;G;X\n",
+                "Productos.csv line 2: 5 values, but the header names 4 columns"},
         BadCase{"ValueOver255Bytes", kHeader + "\n1;S;" + std::string(256, 'f') + ";G\n",
                 "Productos.csv line 3: Familia is 256 bytes long; at most 255 are allowed"},
         BadCase{"Utf8Text", kHeader + "1;S;FD01-Protecci\xC3\xB3n;G\n",
@@ -81,7 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "(ISO-8859-1)"},
         BadCase{"Utf8ByteOrderMark", "\xEF\xBB\xBF" + kHeader,
                 "Productos.csv line 1: the file starts with a UTF-8 byte order mark; save it as Latin-1 (ISO-8859-1)"},
-        BadCase{"Windows1252Quote", kHeader + "1;S;\x93" "F\x94;G\n",
+        BadCase{"Windows1252Quote",
+                kHeader + "1;S;\x93"
+                          "F\x94;G\n",
                 "Productos.csv line 2: byte 0x93 at column 5 is no Latin-1 character (Windows-1252 quotes, dashes or "
                 "the euro sign?); save the file as Latin-1 (ISO-8859-1)"},
         BadCase{"ZeroByte", kHeader + "1;S;F" + std::string(1, '\0') + ";G\n",
@@ -97,14 +106,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"HeaderNamingAColumnTwice", "Codigo;Seccion;Familia;Codigo\n",
                 "Productos.csv line 1: the header row must name the columns Codigo;Seccion;Familia;Grupo (in any "
                 "order, separated by ';', ',' or a tab); it reads \"Codigo;Seccion;Familia;Codigo\""},
-        BadCase{"NoHeader", "\n\n", "Productos.csv line 1: the file is empty; it needs a header row naming "
-                                    "Codigo;Seccion;Familia;Grupo"}),
+        BadCase{"NoHeader", "\n\n",
+                "Productos.csv line 1: the file is empty; it needs a header row naming "
+                "Codigo;Seccion;Familia;Grupo"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CsvTable, ReportsEveryBadLineAndKeepsOnlyGoodRows) {
   std::vector<std::string> errors;
-  const CsvTable table = ReadCsvTable(kHeader + "1;S;F\n2;S;F;G\n3;\x81;F;G\n4;S;F;G;H\n", "Productos.csv", kColumns,
-                                      errors);
+  const CsvTable table =
+      ReadCsvTable(kHeader + "1;S;F\n2;S;F;G\n3;\x81;F;G\n4;S;F;G;H\n", "Productos.csv", kColumns, errors);
   ASSERT_EQ(errors.size(), 3u);
   EXPECT_TRUE(errors[0].starts_with("Productos.csv line 2:"));
   EXPECT_TRUE(errors[1].starts_with("Productos.csv line 4:"));

@@ -19,4 +19,4 @@ fi
 # The test imports playwright-core from the folder it is in.
 cp "$source_folder/shop.test.mjs" "$work/"
 cd "$work"
-SHOP_URL=${BASH_REMATCH[1]} SCREENSHOT=$screenshot node --test --test-reporter=spec shop.test.mjs
+SHOP_URL=${BASH_REMATCH[1]} SCREENSHOT=$screenshot node --test shop.test.mjs

@@ -55,11 +55,26 @@ class ShopPages : public testing::Test {
 };
 
 TEST_F(ShopPages, MakesEveryPageTheResultsPageLinksTo) {
-  for (const char* path : {"Ostrel/GD0101-100.htm", "Ostrel/GD0101-200.htm", "Ostrel/GH0201-200.htm",
-                           "Ostrel/G400.htm", "Ostrel/FD01.htm", "Ostrel/FH02.htm", "Ostrel/F.htm", "Ostrel/GD0101.htm",
-                           "Ostrel/GH0201.htm", "Ostrel/G.htm", "arriba.htm", "arribaD.htm", "arribaH.htm", "menu.htm",
-                           "tienda/Plantillas/08-Ofertas.txt", "images/nil.gif", "images_frames/nil.gif",
-                           "images_frames/bola.gif", "images_frames/carrito.gif", "images_productos/Torvane.gif"}) {
+  for (const char* path : {"Ostrel/GD0101-100.htm",
+                           "Ostrel/GD0101-200.htm",
+                           "Ostrel/GH0201-200.htm",
+                           "Ostrel/G400.htm",
+                           "Ostrel/FD01.htm",
+                           "Ostrel/FH02.htm",
+                           "Ostrel/F.htm",
+                           "Ostrel/GD0101.htm",
+                           "Ostrel/GH0201.htm",
+                           "Ostrel/G.htm",
+                           "arriba.htm",
+                           "arribaD.htm",
+                           "arribaH.htm",
+                           "menu.htm",
+                           "tienda/Plantillas/08-Ofertas.txt",
+                           "images/nil.gif",
+                           "images_frames/nil.gif",
+                           "images_frames/bola.gif",
+                           "images_frames/carrito.gif",
+                           "images_productos/Torvane.gif"}) {
     EXPECT_TRUE(m_files.contains(path)) << path;
   }
   EXPECT_NE(File("arribaD.htm").find("Dermocosm\xE9tica"), std::string::npos);
