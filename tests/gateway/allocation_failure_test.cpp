@@ -1,12 +1,16 @@
 // Running out of memory at every allocation in turn: each gateway operation
 // must report its "no memory" result, keep its lists consistent and leak
 // nothing (the sanitizer build checks the leaks). Operator new is replaced so
-// that, once armed, the n-th allocation and every later one fail.
+// that, once armed, the n-th allocation and every later one fail; it also
+// records the largest request, so that a forged length can be shown to cost
+// nothing.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <new>
 #include <string>
 #include <vector>
@@ -22,6 +26,7 @@
 namespace {
 long allocationsBeforeFailure = -1;  // -1: never fail
 long failedAllocations = 0;
+std::size_t largestAllocation = 0;
 }  // namespace
 
 // The replacements pair malloc with free; the compiler cannot see that the
@@ -34,6 +39,7 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
   }
   if (allocationsBeforeFailure > 0) --allocationsBeforeFailure;
+  if (size > largestAllocation) largestAllocation = size;
   if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
   throw std::bad_alloc();
 }
@@ -155,6 +161,42 @@ TEST(OutOfMemory, RestoreRequestNeverReportsSuccessWithEntriesLost) {
   std::remove(path);
   CgiEnvironment.environmentRestored = true;
   FreeRequest();
+}
+
+// Lengths announced by the request or by a capture file get room only for the
+// bytes that actually arrive or that the file still holds.
+TEST(ForgedLength, AllocatesNothingForBytesThatNeverCome) {
+  constexpr std::size_t Bound = std::size_t{1} << 20;
+
+  // A body announced as 2 GB that delivers three bytes.
+  int body[2];
+  ASSERT_EQ(pipe(body), 0);
+  ASSERT_EQ(write(body[1], "a=1", 3), 3);
+  close(body[1]);
+  const int savedInput = dup(STDIN_FILENO);
+  dup2(body[0], STDIN_FILENO);
+  close(body[0]);
+  CgiEnvironment.contentLength = INT32_MAX;
+  largestAllocation = 0;
+  EXPECT_EQ(ReadFormBody(), 2);
+  EXPECT_LT(largestAllocation, Bound);
+  dup2(savedInput, STDIN_FILENO);
+  close(savedInput);
+  FreeRequest();
+
+  // A capture file whose value record claims 2 GB and holds three bytes.
+  char path[] = "/tmp/gateway-capture-XXXXXX";
+  int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  std::string bytes(18 * 4 + 4, '\0');                 // empty environment, contentLength 0
+  bytes += std::string("\x01\0\0\0a", 5);             // name "a"
+  bytes += std::string("\xf0\xff\xff\x7f" "abc", 7);  // value of 0x7ffffff0 bytes, cut short
+  std::ofstream(path, std::ios::binary) << bytes;
+  largestAllocation = 0;
+  EXPECT_EQ(RestoreRequest(path), CaptureFailed);
+  EXPECT_LT(largestAllocation, Bound);
+  std::remove(path);
 }
 
 TEST(OutOfMemory, RunShellCommandReportsMinusOne) {

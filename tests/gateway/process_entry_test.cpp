@@ -109,6 +109,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "contentLength=7\r\na=1\\x0Ab\\x0Dc\r\n", 7},
         EntryCase{"byte 26 ends the body", {"REQUEST_METHOD=POST", Form, "CONTENT_LENGTH=3"},
                   std::string("a=1\x1a", 4) + "junk", "contentLength=3\r\na=1\r\n", 7},
+        // A carriage return is held back only to see whether a line feed follows.
+        EntryCase{"CR at the very end of the input", {"REQUEST_METHOD=POST", Form, "CONTENT_LENGTH=4"}, "a=1\r",
+                  "contentLength=4\r\na=1\\x0D\r\n", 7},
+        EntryCase{"CR before byte 26", {"REQUEST_METHOD=POST", Form, "CONTENT_LENGTH=4"},
+                  std::string("a=1\r\x1a\n", 6), "contentLength=4\r\na=1\\x0D\r\n", 7},
+        EntryCase{"only the last CR pairs with LF", {"REQUEST_METHOD=POST", Form, "CONTENT_LENGTH=6"}, "a=1\r\r\n2",
+                  "contentLength=6\r\na=1\\x0D\\x0A2\r\n", 7},
         EntryCase{"raw zero byte ends a value", {"REQUEST_METHOD=POST", Form, "CONTENT_LENGTH=9"},
                   std::string("a=1\0x&b=2", 9), "contentLength=9\r\na=1\r\nb=2\r\n", 7}),
     CaseName);
