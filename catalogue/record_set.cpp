@@ -48,9 +48,11 @@ bool RecordSet::Open(int openType, const std::string& sql, unsigned options) {
       if (!ObtainStatement()) return false;
     } catch (...) {
       // A connection of the set's own goes with the failure; the next Open
-      // makes a new one.
-      m_pDatabase = nullptr;
-      m_ownedDatabase.reset();
+      // makes a new one. A connection of the caller's stays the set's.
+      if (m_ownedDatabase) {
+        m_pDatabase = nullptr;
+        m_ownedDatabase.reset();
+      }
       throw;
     }
   }
@@ -239,7 +241,9 @@ void RecordSet::Close() {
 
 bool RecordSet::Requery() {
   try {
-    if (m_strWhere != m_strLastWhere || m_strOrderBy != m_strLastOrderBy) {
+    // A set without a statement (its last Open answered false) is opened
+    // again: there is nothing prepared to execute.
+    if (!m_hstmt || m_strWhere != m_strLastWhere || m_strOrderBy != m_strLastOrderBy) {
       m_strLastWhere = m_strWhere;
       m_strLastOrderBy = m_strOrderBy;
       Close();

@@ -37,7 +37,8 @@ class RecordSet {
   void Close();
   // Runs the statement again: prepared anew when the filter or the sort changed
   // since the open, otherwise only executed again with the parameters' texts
-  // of now. Only on an open set.
+  // of now. Only on an open set, or on one whose Open answered false (which
+  // is then opened again).
   bool Requery();
   void MoveNext();
   void MoveToFirst();

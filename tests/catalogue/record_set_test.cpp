@@ -4,6 +4,7 @@
 
 #include "catalogue/database_failure.h"
 #include "catalogue/descripcion_productos_set.h"
+#include "catalogue/odbc_connection.h"
 #include "tests/catalogue/with_odbc_double.h"
 
 namespace {
@@ -113,11 +114,36 @@ TEST_F(RecordSetTest, FailedConnectDestroysTheSetsConnectionAndTheNextOpenMakesA
   EXPECT_EQ(CallsStartingWith("SQLAllocHandle DBC").size(), 2u);
 }
 
-TEST_F(RecordSetTest, CancelledConnectAnswersFalse) {
+TEST_F(RecordSetTest, FailedConnectKeepsACallersConnectionForTheNextOpen) {
+  script().connect = {SQL_ERROR, {{"08001", 0, "[psqlODBC] could not connect"}}};
+  OdbcConnection connection;
+  TestSet set(&connection);
+  EXPECT_EQ(FailureCode([&] { set.Open(); }), SQL_ERROR);
+
+  script().connect = {};
+  ASSERT_TRUE(set.Open());
+  EXPECT_TRUE(connection.IsOpen()) << "the set opened the caller's connection, not one of its own";
+}
+
+// The search goes on after an open that answered false; its lookups then
+// requery a set without a statement, which opens it again.
+TEST_F(RecordSetTest, CancelledConnectAnswersFalseAndRequeryTriesAgain) {
   script().connect = {SQL_NO_DATA, {}};
   TestSet set;
+  set.withParam = true;
   EXPECT_FALSE(set.Open());
   EXPECT_FALSE(set.IsOpen());
+  set.m_strWhere = "A = ?";
+  for (const char* code : {"x", "y"}) {
+    set.Param = code;
+    EXPECT_FALSE(set.Requery()) << code;
+    EXPECT_FALSE(set.IsOpen());
+  }
+  EXPECT_EQ(CallsStartingWith("SQLDriverConnect ").size(), 3u);
+
+  script().connect = {};
+  ASSERT_TRUE(set.Requery());
+  EXPECT_TRUE(set.IsOpen());
 }
 
 struct ConcurrencyCase {
