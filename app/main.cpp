@@ -1,4 +1,5 @@
 // The CGI program: one search request per process.
+#include <csignal>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -34,4 +35,9 @@ int AnswerSearchRequest() {
 
 }  // namespace
 
-int main() { return RunRequest(AnswerSearchRequest); }
+int main() {
+  // A web server that stops reading must not kill the search midway: a failed
+  // write is ignored like any other, and the request still ends in order.
+  std::signal(SIGPIPE, SIG_IGN);
+  return RunRequest(AnswerSearchRequest);
+}
