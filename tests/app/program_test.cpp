@@ -1,10 +1,11 @@
 // The program's entry: what reaches the web server before and around the
 // search, run as a CGI process without any data source.
-#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include <cctype>
 #include <filesystem>
