@@ -49,6 +49,9 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork");
   if (pid == 0) {
+    // The child starts with the default SIGPIPE, as a program a web server starts
+    // does, even though this process ignores it while feeding the child.
+    signal(SIGPIPE, SIG_DFL);
     dup2(in.fd[0], 0);
     dup2(out.fd[1], 1);
     dup2(err.fd[1], 2);
