@@ -41,7 +41,10 @@ std::optional<std::string> EncodingProblem(std::string_view line) {
     const auto byte = static_cast<unsigned char>(line[at]);
     if (const std::size_t length = Utf8SequenceAt(line, at); length != 0) {
       std::string bytes;
-      for (std::size_t i = 0; i < length; ++i) bytes += (i ? " " : "") + Hex(static_cast<unsigned char>(line[at + i]));
+      for (std::size_t i = 0; i < length; ++i) {
+        if (i != 0) bytes += ' ';
+        bytes += Hex(static_cast<unsigned char>(line[at + i]));
+      }
       return "the file looks like UTF-8 (bytes " + bytes + " at column " + std::to_string(at + 1) +
              "); save it as Latin-1 (ISO-8859-1)";
     }
