@@ -6,6 +6,7 @@
 #include "catalogue/catalogue_objects.h"
 #include "search_page/frame_link.h"
 #include "search_page/page_writer.h"
+#include "search_page/separator_row.h"
 
 namespace {
 
@@ -31,15 +32,8 @@ void WriteCategoryRow(bool isFirstRow) {
 
   if (familyText != LastFamily) {
     if (!isFirstRow) {
-      row.Fixed(
-          "\n        </tr>"
-          "        <!--------LINIA-------------> \n"
-          "        <tr height=\"1\"> \n"
-          "          <td><img src=\"../images_frames/nil.gif\" width=\"1\" height=\"1\"></td>\n"
-          "          <td bgcolor=\"#0080AD\" colspan=\"5\"> <img src=\"../images_frames/nil.gif\" width=\"1\" "
-          "height=\"1\"></td>\n"
-          "        </tr>\n"
-          "        <!--------LINIA-------------> \n");
+      // The new family's separator also closes the previous family's open row.
+      row.Fixed("\n        </tr>").Fixed(SeparatorRow);
     }
     row.Fixed(
         "\n        <tr>"

@@ -8,24 +8,13 @@
 #include "search_page/frame_link.h"
 #include "search_page/page_writer.h"
 #include "search_page/remove_characters.h"
+#include "search_page/separator_row.h"
 
 namespace {
 
 // The picture's and the name's links open on a line of their own.
 constexpr std::string_view kIndentedLinkLead =
     "\n                     <a href=\"javascript:top.Dcha.Centro.location='../Ostrel/";
-
-void AppendSeparatorRow(Fragment& fragment) {
-  fragment.Fixed(
-      "        <!--------LINIA-------------> \n"
-      "        <tr height=\"1\"> \n"
-      "          <td><img src=\"../images_frames/nil.gif\" width=\"1\" height=\"1\"></td>\n"
-      "          <td bgcolor=\"#0080AD\" colspan=\"5\"> <img src=\"../images_frames/nil.gif\" width=\"1\" "
-      "height=\"1\"></td>\n"
-      "        </tr>\n"
-      "        <!--------LINIA-------------> \n"
-      "\n");
-}
 
 }  // namespace
 
@@ -111,6 +100,6 @@ void WriteProductRow(int ordinal) {
       "          </form>\n"
       "        </tr>\n");
 
-  AppendSeparatorRow(row);
+  row.Fixed(SeparatorRow).Fixed("\n");
   WriteResponseText(row);
 }

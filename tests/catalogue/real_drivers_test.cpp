@@ -19,6 +19,7 @@
 #include "catalogue/database_failure.h"
 #include "catalogue/search_queries.h"
 #include "gateway/response_stream.h"
+#include "tests/catalogue/failure_code.h"
 #include "tests/catalogue/process_objects_for_tests.h"
 #include "tests/support/run_process.h"
 
@@ -70,16 +71,6 @@ class PairSet : public RecordSet {
     exchange.Text("[B]", B);
   }
 };
-
-template <class Action>
-int FailureCode(Action action) {
-  try {
-    action();
-  } catch (const DatabaseFailure& failure) {
-    return failure.m_nErrorCode;
-  }
-  return 0;
-}
 
 // Loads the fixture catalogue into its own database and makes DBTorvane that
 // database for this process; a folder of the test's own for anything else.

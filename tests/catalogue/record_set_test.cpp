@@ -5,6 +5,7 @@
 #include "catalogue/database_failure.h"
 #include "catalogue/descripcion_productos_set.h"
 #include "catalogue/odbc_connection.h"
+#include "tests/catalogue/failure_code.h"
 #include "tests/catalogue/with_odbc_double.h"
 
 namespace {
@@ -15,16 +16,6 @@ using odbc_double::script;
 
 void ReturnRows(std::vector<Row> rows) {
   script().rows = [rows](const std::string&, const std::vector<std::string>&) { return rows; };
-}
-
-template <class Action>
-int FailureCode(Action action) {
-  try {
-    action();
-  } catch (const DatabaseFailure& failure) {
-    return failure.m_nErrorCode;
-  }
-  return 0;
 }
 
 std::vector<std::string> ConcurrenciesSet() {

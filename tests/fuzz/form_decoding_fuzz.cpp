@@ -13,17 +13,9 @@
 #include "gateway/form_decoding.h"
 #include "gateway/form_entry.h"
 #include "gateway/request_intake.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
-
-// An invariant that does not hold is a finding: report it and crash.
-#define Require(condition)                                            \
-  do {                                                                \
-    if (!(condition)) {                                               \
-      std::fprintf(stderr, "%s:%d: %s\n", __FILE__, __LINE__, #condition); \
-      std::abort();                                                   \
-    }                                                                 \
-  } while (false)
 
 bool IsText(const std::string& text) { return text.find('\0') == std::string::npos; }
 
