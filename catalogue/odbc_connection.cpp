@@ -8,7 +8,7 @@
 #include "catalogue/identifier_quoting.h"
 #include "catalogue/record_set.h"
 #include "catalogue/return_codes.h"
-#include "gateway/equals_ignore_case.h"
+#include "text/equals_ignore_case.h"
 
 namespace {
 

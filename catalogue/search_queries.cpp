@@ -2,7 +2,6 @@
 
 #include "catalogue/catalogue_objects.h"
 #include "catalogue/odbc_connection.h"
-#include "search_page/page_writer.h"
 
 namespace {
 
@@ -37,19 +36,19 @@ std::string ClassificationStatement(int searchMode, const std::string& searchTex
 
 }  // namespace
 
-void CheckDatabase() {
+bool CheckDatabase() {
   try {
     OdbcConnection connection;
     // Names the data source twice (in the connect string and by name); the
     // driver manager takes the first. Only a failure is looked at.
     connection.Open("DBTorvane", false, false, "ODBC;DSN=DBTorvane", false);
   } catch (...) {
-    WriteResponseText("No ha sido posible acceder a la base de datos<br>");
+    return false;
   }
+  return true;
 }
 
 void OpenSearchQueries(int searchMode, const std::string& searchText) {
-  CheckDatabase();
   ClassificationSet.Open(RecordSet::keysetDriven, ClassificationStatement(searchMode, searchText), 0);
   DescriptionSet.Open(RecordSet::useDefaultType, {}, 0);
   SortDescriptions();

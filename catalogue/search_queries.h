@@ -2,7 +2,11 @@
 // The statements a search runs on the process-wide record sets.
 #include <string>
 
-void CheckDatabase();
+// The data-source test that a search runs first: false when a connection to
+// DBTorvane raises (it is dropped at once either way). Raises nothing.
+bool CheckDatabase();
+// Opens ClassificationSet on the statement of `searchMode` and DescriptionSet
+// sorted; raises DatabaseFailure.
 void OpenSearchQueries(int searchMode, const std::string& searchText);
 void SortDescriptions();
 void LookUpClassification(const std::string& code);

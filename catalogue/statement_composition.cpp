@@ -1,7 +1,7 @@
 #include "catalogue/statement_composition.h"
 
 #include "catalogue/database_failure.h"
-#include "gateway/equals_ignore_case.h"
+#include "text/equals_ignore_case.h"
 
 namespace {
 

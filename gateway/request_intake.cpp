@@ -3,7 +3,7 @@
 #include <new>
 
 #include "gateway/cgi_environment.h"
-#include "gateway/equals_ignore_case.h"
+#include "text/equals_ignore_case.h"
 #include "gateway/form_decoding.h"
 #include "gateway/form_entry.h"
 #include "gateway/integer_reading.h"

@@ -1,6 +1,6 @@
 #include "search_page/frame_link.h"
 
-#include "search_page/escaping.h"
+#include "text/escaping.h"
 
 void AppendFrameLink(Fragment& fragment, std::string_view lead, std::string_view pageName,
                      std::string_view topFrameKey) {

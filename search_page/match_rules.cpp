@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "catalogue/catalogue_objects.h"
+#include "text/upper_case_latin1.h"
 
 namespace {
 
@@ -17,15 +18,6 @@ std::string UpperCasedNamePart(const std::string& text, std::size_t prefixLength
 bool Contains(std::string_view text, std::string_view searched) { return text.find(searched) != std::string_view::npos; }
 
 }  // namespace
-
-void UpperCaseLatin1(std::string& text) {
-  for (char& c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7)) {
-      c = static_cast<char>(byte - 0x20);
-    }
-  }
-}
 
 bool CategoryMatches(std::string& searchText) {
   UpperCaseLatin1(searchText);

@@ -4,10 +4,6 @@
 // after both sides are upper-cased by one rule.
 #include <string>
 
-// Upper-cases an ISO-8859-1 text in place: a-z, and the accented small
-// letters 0xE0-0xF6 and 0xF8-0xFE. Every other byte (ß, ÷, ÿ among them) stays.
-void UpperCaseLatin1(std::string& text);
-
 // Whether the current ClassificationSet row matches: the search text occurs
 // in the name part of its family text (after the 5-character code and
 // separator) or of its group text (after 7). Upper-cases `searchText` in place.

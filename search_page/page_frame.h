@@ -16,3 +16,5 @@ void WriteProductsHeader();
 void WriteProductRequestNote();
 // The page for an empty search or a search without matches; it ends the response.
 void WriteNoResultsPage();
+// The line that says the data source cannot be reached, written before the page header.
+void WriteDataSourceMessage();

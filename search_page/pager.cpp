@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "search_page/escaping.h"
+#include "text/escaping.h"
 #include "search_page/page_writer.h"
 
 void WritePager(int matchCount, int pageNumber, std::string_view searchText) {

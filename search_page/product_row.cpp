@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "catalogue/catalogue_objects.h"
-#include "search_page/escaping.h"
+#include "text/escaping.h"
 #include "search_page/frame_link.h"
 #include "search_page/page_writer.h"
 #include "search_page/remove_characters.h"

@@ -67,6 +67,7 @@ int HandleSearchRequest() {
     return 0;
   }
 
+  if (!CheckDatabase()) WriteDataSourceMessage();
   OpenSearchQueries(kSearchByName, searchText);
   WritePageHeader();
 

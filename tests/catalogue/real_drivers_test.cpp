@@ -18,7 +18,6 @@
 
 #include "catalogue/database_failure.h"
 #include "catalogue/search_queries.h"
-#include "gateway/response_stream.h"
 #include "tests/catalogue/failure_code.h"
 #include "tests/catalogue/process_objects_for_tests.h"
 #include "tests/support/run_process.h"
@@ -198,20 +197,19 @@ TEST_F(RealCatalogue, SearchModeWithoutStatementIsRefusedByTheDriver) {
   EXPECT_FALSE(ClassificationSet.IsOpen());
 }
 
-TEST_F(RealCatalogue, UnreachableDataSourceWritesTheMessageAndTheNextOpenRaises) {
+TEST_F(RealCatalogue, UnreachableDataSourceIsReportedAndTheNextOpenRaises) {
   const fs::path ini = folder / "odbc.ini";
   WriteFile(ini, "[DBTorvane]\nDriver=PostgreSQL ANSI\nServername=" + (folder / "no-server").string() +
                      "\nPort=5432\nDatabase=" + database + "\nUsername=tesmer\n");
   setenv("ODBCINI", ini.c_str(), 1);
-  ResponseStream::StartCapture();
+  EXPECT_FALSE(CheckDatabase());
   int code = 0;
   try {
     OpenSearchQueries(1, "JARABE");
   } catch (const DatabaseFailure& failure) {
     code = failure.m_nErrorCode;
-    EXPECT_NE(failure.m_strStateLines.find("State:08001"), std::string::npos) << failure.Describe();
+    EXPECT_TRUE(failure.HasState("08001")) << failure.Describe();
   }
-  EXPECT_EQ(ResponseStream::StopCapture(), "No ha sido posible acceder a la base de datos<br>");
   EXPECT_EQ(code, SQL_ERROR);
   EXPECT_FALSE(ClassificationSet.IsOpen());
 }

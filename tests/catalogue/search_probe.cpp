@@ -13,6 +13,7 @@
 int main() {
   std::printf("%d\n", static_cast<int>(getpid()));
   try {
+    if (!CheckDatabase()) return 1;
     OpenSearchQueries(1, "JARABE");
     while (!ClassificationSet.IsAtEnd()) ClassificationSet.MoveNext();
     while (!DescriptionSet.IsAtEnd()) {

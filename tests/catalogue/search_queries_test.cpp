@@ -4,7 +4,7 @@
 
 #include "catalogue/database_failure.h"
 #include "catalogue/search_queries.h"
-#include "gateway/response_stream.h"
+#include "tests/catalogue/failure_code.h"
 #include "tests/catalogue/process_objects_for_tests.h"
 #include "tests/catalogue/with_odbc_double.h"
 
@@ -18,7 +18,6 @@ const std::string descriptionStatement =
     "SELECT \"Codigo\",\"Nombre\",\"DescripcionCorta\",\"Marca\",\"FotoG\",\"FotoP\",\"Costo\","
     "\"PVP\",\"IVA\",\"Descuento\",\"Oferta\",\"PlazoEntrega\",\"Stock\",\"Ponderacion\"  FROM "
     "\"DescripcionProductos\"";
-const std::string unreachable = "No ha sido posible acceder a la base de datos<br>";
 
 class SearchQueries : public WithOdbcDouble {
  protected:
@@ -44,6 +43,7 @@ std::vector<Row> Catalogue(const std::string& sql, const std::vector<std::string
 
 TEST_F(SearchQueries, ASearchRunsTheseStatementsInThisOrder) {
   script().rows = Catalogue;
+  ASSERT_TRUE(CheckDatabase());
   OpenSearchQueries(1, "jarabe");
   EXPECT_EQ(ClassificationSet.Codigo, "F1") << "column 1 is the family";
   EXPECT_EQ(ClassificationSet.Seccion, "G1") << "column 2 is the group";
@@ -108,33 +108,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "SELECT \"Codigo\",\"Seccion\",\"Familia\",\"Grupo\"  FROM \"Productos\""}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(SearchQueries, UnreachableDataSourceWritesTheMessageAndTheOpenRaises) {
+// The store reports; the search page writes the message.
+TEST_F(SearchQueries, UnreachableDataSourceIsReportedAndTheOpenRaises) {
   script().connect = {SQL_ERROR, {{"08001", 101, "[psqlODBC] could not connect to server"}}};
-  ResponseStream::StartCapture();
-  int code = 0;
-  try {
-    OpenSearchQueries(1, "jarabe");
-  } catch (const DatabaseFailure& failure) {
-    code = failure.m_nErrorCode;
-  }
-  EXPECT_EQ(ResponseStream::StopCapture(), unreachable);
-  EXPECT_EQ(code, SQL_ERROR);
+  EXPECT_FALSE(CheckDatabase());
+  EXPECT_EQ(FailureCode([] { OpenSearchQueries(1, "jarabe"); }), SQL_ERROR);
   EXPECT_FALSE(ClassificationSet.IsOpen());
   EXPECT_EQ(odbc_double::LiveHandles(), 0) << "the failed set destroyed its connection";
 }
 
-TEST_F(SearchQueries, ReachableDataSourceWritesNothing) {
-  ResponseStream::StartCapture();
-  CheckDatabase();
-  EXPECT_EQ(ResponseStream::StopCapture(), "");
+TEST_F(SearchQueries, ReachableDataSourceIsReported) {
+  EXPECT_TRUE(CheckDatabase());
   EXPECT_EQ(odbc_double::LiveHandles(), 0) << "the test's connection is dropped at once";
 }
 
 TEST_F(SearchQueries, CancelledTestConnectionIsNotAFailure) {
   script().connect = {SQL_NO_DATA, {}};
-  ResponseStream::StartCapture();
-  CheckDatabase();
-  EXPECT_EQ(ResponseStream::StopCapture(), "");
+  EXPECT_TRUE(CheckDatabase());
 }
 
 TEST_F(SearchQueries, RequestWithoutSearchMakesNoOdbcCall) {

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "gateway/equals_ignore_case.h"
 #include "gateway/form_decoding.h"
 #include "gateway/form_entry.h"
 #include "gateway/integer_reading.h"
@@ -94,27 +93,6 @@ TEST(ParseFormData, NeverReadsPastTheGivenLength) {
   EXPECT_EQ(ParseFormData(std::string_view(data).substr(0, 5)), 0);
   EXPECT_EQ(DecodedEntries(), (Entries{{"a", "1"}}));
   FreeRequest();
-}
-
-TEST(EqualsIgnoreCase, FoldsOnlyAsciiLettersAndComparesWholeTexts) {
-  struct Case {
-    const char* a;
-    const char* b;
-    bool equal;
-  };
-  const Case cases[] = {
-      {"post", "POST", true},
-      {"PoSt", "pOsT", true},
-      {"", "", true},
-      {"post", "pos", false},
-      {"pos", "post", false},
-      {"", "get", false},
-      {"application/x-www-form-urlencoded; charset=UTF-8", "application/x-www-form-urlencoded", false},
-      {"\xe9", "\xc9", false},  // Latin-1 letters are not folded
-      {"@", "`", false},
-      {"[", "{", false},
-  };
-  for (const Case& c : cases) EXPECT_EQ(EqualsIgnoreCase(c.a, c.b), c.equal) << c.a << " / " << c.b;
 }
 
 TEST(ReadInteger, FollowsTheIntegerReadingRule) {

@@ -1,4 +1,4 @@
-#include "search_page/escaping.h"
+#include "text/escaping.h"
 
 std::string EscapeHtml(std::string_view text) {
   std::string out;

@@ -1,4 +1,4 @@
-#include "search_page/escaping.h"
+#include "text/escaping.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "gateway/equals_ignore_case.h"
+#include "text/equals_ignore_case.h"
 
 namespace {
 
