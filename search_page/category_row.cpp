@@ -4,22 +4,17 @@
 #include <string_view>
 
 #include "catalogue/catalogue_objects.h"
+#include "search_page/catalogue_texts.h"
 #include "search_page/frame_link.h"
 #include "search_page/page_writer.h"
 #include "search_page/separator_row.h"
 
 namespace {
 
-std::string_view Prefix(std::string_view text, std::size_t length) { return text.substr(0, length); }
-
-std::string_view Rest(std::string_view text, std::size_t from) {
-  return text.size() > from ? text.substr(from) : std::string_view();
-}
-
 void AppendGroupCell(Fragment& fragment, std::string_view groupText) {
   fragment.Fixed("\n              <td class=\"titulo\" colspan=\"4\" align=\"left\" valign=\"top\">");
-  AppendFrameLink(fragment, FrameLinkLead, Prefix(groupText, 6), TopFrameKey(groupText));
-  fragment.Fixed("<font color=\"#58BACC\">").Value(Rest(groupText, 7)).Fixed("</font>").Fixed("</a>");
+  AppendFrameLink(fragment, kFrameLinkLead, GroupCode(groupText), TopFrameKey(groupText));
+  fragment.Fixed("<font color=\"#58BACC\">").Value(GroupName(groupText)).Fixed("</font>").Fixed("</a>");
   fragment.Fixed("\n              </td>");
 }
 
@@ -45,8 +40,8 @@ void WriteCategoryRow(bool isFirstRow) {
         "\n             </table>"
         "\n          </td>");
     row.Fixed("\n                  <td class=\"titulo\" align=\"left\" valign=\"top\"> ");
-    AppendFrameLink(row, FrameLinkLead, Prefix(familyText, 4), TopFrameKey(groupText));
-    row.Value(Rest(familyText, 5)).Fixed("</a>").Fixed("</td>");
+    AppendFrameLink(row, kFrameLinkLead, FamilyCode(familyText), TopFrameKey(groupText));
+    row.Value(FamilyName(familyText)).Fixed("</a>").Fixed("</td>");
     AppendGroupCell(row, groupText);
   } else {
     row.Fixed(

@@ -5,14 +5,9 @@
 
 #include "search_page/page_writer.h"
 
-// How a link opens, up to the page name.
-inline constexpr std::string_view FrameLinkLead = "<a href=\"javascript:top.Dcha.Centro.location='../Ostrel/";
+// How a link opens, up to its href value.
+inline constexpr std::string_view kFrameLinkLead = "<a href=\"";
 
-// Appends the opening of a link: `lead`, the page name, then the top frame's
-// page; both values escaped for the javascript: link.
+// Appends the opening of a link: `lead`, then the href of FrameLinkTarget.
 void AppendFrameLink(Fragment& fragment, std::string_view lead, std::string_view pageName,
                      std::string_view topFrameKey);
-
-// The character at position 1 of a group text, which picks the top frame's
-// page; empty when the text is shorter.
-std::string_view TopFrameKey(std::string_view groupText);

@@ -3,16 +3,15 @@
 #include <string_view>
 
 #include "catalogue/catalogue_objects.h"
+#include "search_page/catalogue_texts.h"
 #include "text/upper_case_latin1.h"
 
 namespace {
 
-// The part of a catalogue text after its code and separator, upper-cased;
-// empty when the text is no longer than that prefix.
-std::string UpperCasedNamePart(const std::string& text, std::size_t prefixLength) {
-  std::string part = text.size() > prefixLength ? text.substr(prefixLength) : std::string();
-  UpperCaseLatin1(part);
-  return part;
+std::string UpperCased(std::string_view text) {
+  std::string copy(text);
+  UpperCaseLatin1(copy);
+  return copy;
 }
 
 bool Contains(std::string_view text, std::string_view searched) { return text.find(searched) != std::string_view::npos; }
@@ -21,15 +20,15 @@ bool Contains(std::string_view text, std::string_view searched) { return text.fi
 
 bool CategoryMatches(std::string& searchText) {
   UpperCaseLatin1(searchText);
-  return Contains(UpperCasedNamePart(ClassificationSet.Codigo, 5), searchText) ||
-         Contains(UpperCasedNamePart(ClassificationSet.Seccion, 7), searchText);
+  return Contains(UpperCased(FamilyName(ClassificationSet.Codigo)), searchText) ||
+         Contains(UpperCased(GroupName(ClassificationSet.Seccion)), searchText);
 }
 
 bool ProductMatches(std::string& searchText, int searchMode) {
   switch (searchMode) {
     case 1:
       UpperCaseLatin1(searchText);
-      return Contains(UpperCasedNamePart(DescriptionSet.Nombre, 0), searchText);
+      return Contains(UpperCased(DescriptionSet.Nombre), searchText);
     case 2:
     case 3:
     case 4:

@@ -4,17 +4,16 @@
 #include <string_view>
 
 #include "catalogue/catalogue_objects.h"
+#include "search_page/catalogue_texts.h"
 #include "text/escaping.h"
 #include "search_page/frame_link.h"
 #include "search_page/page_writer.h"
-#include "search_page/remove_characters.h"
 #include "search_page/separator_row.h"
 
 namespace {
 
 // The picture's and the name's links open on a line of their own.
-constexpr std::string_view kIndentedLinkLead =
-    "\n                     <a href=\"javascript:top.Dcha.Centro.location='../Ostrel/";
+constexpr std::string_view kIndentedLinkLead = "\n                     <a href=\"";
 
 }  // namespace
 
@@ -22,12 +21,10 @@ void WriteProductRow(int ordinal) {
   const DescripcionProductosSet& product = DescriptionSet;
   const std::string_view groupText = ClassificationSet.Seccion;
 
-  const std::string_view groupPrefix = groupText.substr(0, 7);
-  const std::string pageName = std::string(groupPrefix) + product.Codigo;
+  const std::string pageName = ProductPageName(groupText, product.Codigo);
   const std::string_view topFrameKey = TopFrameKey(groupText);
-  const bool hasPhoto = product.FotoP == "Si" || product.FotoP == "SI";
   const bool hasOffer = !product.Oferta.empty();
-  const std::string basketPrice = RemoveCharacters(hasOffer ? product.Oferta : product.PVP, ".");
+  const std::string basketPrice = BasketPrice(product.PVP, product.Oferta);
 
   Fragment row;
   row.Fixed("        <tr> \n");
@@ -45,7 +42,7 @@ void WriteProductRow(int ordinal) {
   // Picture cell.
   row.Fixed("\n            <td width=\"55\">");
   AppendFrameLink(row, kIndentedLinkLead, pageName, topFrameKey);
-  if (hasPhoto) {
+  if (HasPhoto(product.FotoP)) {
     row.Fixed("<img src=\"../images_productos/")
         .Value(EscapeAttributeQuotes(product.Codigo))
         .Fixed(".gif\" width=\"55\" height=\"55\" border=\"0\">");
@@ -65,7 +62,7 @@ void WriteProductRow(int ordinal) {
   row.Value(product.DescripcionCorta);
   row.Fixed("              </span><br>\n")
       .Fixed("              <b><font size=\"1\" color=\"#0080AD\" face=\"Verdana, Arial, Helvetica, sans-serif\">[");
-  AppendFrameLink(row, FrameLinkLead, pageName, topFrameKey);
+  AppendFrameLink(row, kFrameLinkLead, pageName, topFrameKey);
   row.Fixed("m&aacute;s \n").Fixed("              informaci&oacute;n</a>]</font></b></font></td>\n");
 
   // Price cell: the list price, struck through under an offer.

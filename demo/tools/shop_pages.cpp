@@ -5,6 +5,7 @@
 
 #include "demo/tools/shop_pictures.h"
 #include "demo/tools/site_names.h"
+#include "search_page/catalogue_texts.h"
 #include "text/escaping.h"
 
 // Catalogue values are the shop's own markup in element content, as on the
@@ -41,24 +42,10 @@ std::string PageStart(const std::string& title, const std::string& prefix, const
 
 const char* const kPageEnd = "</body>\n</html>\n";
 
-// A link that points the centre frame at an Ostrel page and the top frame at
-// the section's page, written the way the results page writes its links.
-std::string FrameLink(const std::string& page, const std::string& key) {
-  return "javascript:top.Dcha.Centro.location='../Ostrel/" + EscapeJavaScriptLink(page) +
-         ".htm';javascript:top.Dcha.Arriba.location='../arriba" + EscapeJavaScriptLink(key) + ".htm'";
-}
-
 std::string PictureSource(const Product& product, const std::string& prefix) {
   return prefix + "images_productos/" +
-         (HasPhoto(product) && IsSiteFileName(product.Codigo) ? EscapeAttributeQuotes(product.Codigo) : "Torvane") +
+         (HasPhoto(product.FotoP) && IsSiteFileName(product.Codigo) ? EscapeAttributeQuotes(product.Codigo) : "Torvane") +
          ".gif";
-}
-
-// The basket price: the offer when there is one, dots dropped ("1.250" -> "1250").
-std::string BasketPrice(const Product& product) {
-  std::string price = product.Oferta.empty() ? product.PVP : product.Oferta;
-  std::erase(price, '.');
-  return price;
 }
 
 std::string PriceHtml(const Product& product) {
@@ -75,7 +62,7 @@ std::string BuyForm(const Product& product, const std::string& pageName) {
          "<input type=\"hidden\" name=\"pagina\" value=\"" +
          EscapeAttributeQuotes(pageName) + ".htm\"><input type=\"hidden\" name=\"nombre\" value=\"" +
          EscapeAttributeQuotes(product.Nombre) + "\"><input type=\"hidden\" name=\"precio\" value=\"" +
-         EscapeAttributeQuotes(BasketPrice(product)) +
+         EscapeAttributeQuotes(BasketPrice(product.PVP, product.Oferta)) +
          "\"> <input type=\"image\" src=\"../images_frames/carrito.gif\" width=\"30\" height=\"23\" "
          "alt=\"Comprar\" title=\"A&ntilde;adir a la cesta\"></form>";
 }
@@ -227,7 +214,7 @@ std::string OffersTemplate(const std::vector<std::pair<const Product*, SiteNames
       "        <tr bgcolor=\"#FFCC99\"><td colspan=\"3\" class=\"titulo\">&nbsp;OFERTAS DEL MES</td></tr>\n"
       "        <tr valign=\"top\">\n";
   for (const auto& [product, names] : offers) {
-    const std::string link = TemplateText(FrameLink(names.pageName, names.key));
+    const std::string link = TemplateText(FrameLinkTarget(names.pageName, names.key));
     out += "          <td class=\"text\" width=\"33%%\"><a href=\"" + link + "\"><img src=\"" +
            TemplateText(PictureSource(*product, "../")) +
            "\" width=\"55\" height=\"55\" border=\"0\" align=\"left\" alt=\"\"></a><a href=\"" + link + "\"><b>" +
@@ -293,7 +280,7 @@ SiteFiles MakeShopPages(const Catalogue& catalogue, std::vector<std::string>& wa
       offers.emplace_back(&product, names);
     }
     const std::string picture = "images_productos/" + product.Codigo + ".gif";
-    if (HasPhoto(product) && !files.contains(picture)) {
+    if (HasPhoto(product.FotoP) && !files.contains(picture)) {
       files[picture] = ProductPicture(product, names.key.empty() ? ' ' : names.key[0]).Gif();
     }
   }

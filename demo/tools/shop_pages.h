@@ -7,9 +7,8 @@
 //   menu.htm                                             left frame: search box, families
 //   tienda/Plantillas/08-Ofertas.txt                     the offers block of results pages
 //   images/, images_frames/, images_productos/           the pictures
-// Codes and names are cut from the catalogue texts exactly as the search
-// page cuts them (4-character family code, 6-character group code, the
-// top-frame key at position 1 of the group text).
+// Codes and names are cut from the catalogue texts by the search page's own
+// rules (search_page/catalogue_texts.h).
 #include <map>
 #include <string>
 #include <vector>

@@ -1,23 +1,15 @@
 #include "demo/tools/site_names.h"
 
-namespace {
-
-std::string From(std::string_view text, std::size_t position) {
-  return text.size() > position ? std::string(text.substr(position)) : std::string();
-}
-
-}  // namespace
+#include "search_page/catalogue_texts.h"
 
 SiteNames NamesOf(const Classification& row) {
-  const std::string_view family = row.Familia;
-  const std::string_view group = row.Grupo;
   SiteNames names;
-  names.familyCode = family.substr(0, 4);
-  names.familyName = From(family, 5);
-  names.groupCode = group.substr(0, 6);
-  names.groupName = From(group, 7);
-  names.pageName = std::string(group.substr(0, 7)) + row.Codigo;
-  names.key = group.size() >= 2 ? std::string(group.substr(1, 1)) : std::string();
+  names.familyCode = FamilyCode(row.Familia);
+  names.familyName = FamilyName(row.Familia);
+  names.groupCode = GroupCode(row.Grupo);
+  names.groupName = GroupName(row.Grupo);
+  names.pageName = ProductPageName(row.Grupo, row.Codigo);
+  names.key = TopFrameKey(row.Grupo);
   return names;
 }
 
@@ -31,5 +23,3 @@ bool IsSiteFileName(std::string_view name, bool emptyAllowed) {
   }
   return true;
 }
-
-bool HasPhoto(const Product& product) { return product.FotoP == "Si" || product.FotoP == "SI"; }

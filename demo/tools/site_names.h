@@ -1,18 +1,19 @@
 #pragma once
-// The names the results page builds from a classification row, cut the same
-// way here so that the generated files carry exactly those names.
+// The names the results page builds from a classification row, cut by the
+// same rules (search_page/catalogue_texts.h) so that the generated files carry
+// exactly those names.
 #include <string>
 #include <string_view>
 
 #include "demo/tools/catalogue_files.h"
 
 struct SiteNames {
-  std::string familyCode;  // first 4 characters of the family text
-  std::string familyName;  // family text from position 5, when longer than 5
-  std::string groupCode;   // first 6 characters of the group text
-  std::string groupName;   // group text from position 7, when longer than 7
-  std::string pageName;    // first 7 characters of the group text, then Codigo
-  std::string key;         // character at position 1 of the group text: arriba<key>.htm
+  std::string familyCode;
+  std::string familyName;
+  std::string groupCode;
+  std::string groupName;
+  std::string pageName;  // the product's page, without ".htm"
+  std::string key;       // the top frame's page: arriba<key>.htm
 };
 
 SiteNames NamesOf(const Classification& row);
@@ -21,6 +22,3 @@ SiteNames NamesOf(const Classification& row);
 // links of the results page unchanged: ASCII letters, digits, space, '-',
 // '_', '.', and not "." or "..". Empty only when `emptyAllowed`.
 bool IsSiteFileName(std::string_view name, bool emptyAllowed = false);
-
-// Whether the photo flag FotoP asks for the product's own picture.
-bool HasPhoto(const Product& product);
