@@ -2,7 +2,6 @@
 #include <csignal>
 #include <cstdio>
 #include <new>
-#include <string>
 
 #include "catalogue/failure.h"
 #include "gateway/process_entry.h"
@@ -11,13 +10,7 @@
 namespace {
 
 // One line for the web server's error log.
-void LogLine(std::string text) {
-  for (char& c : text) {
-    if (c == '\n' || c == '\r') c = ' ';
-  }
-  text.erase(text.find_last_not_of(' ') + 1);
-  std::fprintf(stderr, "tesmer.exe: %s\n", text.c_str());
-}
+void LogLine(const char* text) { std::fprintf(stderr, "tesmer.exe: %s\n", text); }
 
 // A failure that leaves the search unfinished ends the page where it stands:
 // nothing more is written to it, the failure goes to the error log, and the
@@ -26,7 +19,7 @@ int AnswerSearchRequest() {
   try {
     return HandleSearchRequest();
   } catch (const Failure& failure) {
-    LogLine(failure.Describe());
+    LogLine(failure.what());
   } catch (const std::bad_alloc&) {
     LogLine("out of memory");
   }

@@ -1,6 +1,7 @@
 #include "catalogue/database_failure.h"
 
-#include "catalogue/diagnostics.h"
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -19,66 +20,57 @@ const char* OwnMessage(int code) {
   }
 }
 
-// Appends `text` to `line` with its line feeds made " | ", the last one dropped.
-void AppendAsOneLine(std::string& line, const std::string& text) {
-  std::string_view rest(text);
-  if (!rest.empty() && rest.back() == '\n') rest.remove_suffix(1);
-  for (char c : rest) {
-    if (c == '\n') {
-      line += " | ";
-    } else if (c == '\r') {
-      line += ' ';
-    } else {
-      line += c;
+// Appends `texts` to `line`, joined by " | ", with the line feeds inside a
+// text also made " | ".
+void AppendJoined(std::string& line, const std::vector<std::string>& texts) {
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) line += " | ";
+    for (char c : texts[i]) {
+      if (c == '\n') {
+        line += " | ";
+      } else {
+        line += c;
+      }
     }
   }
 }
 
-}  // namespace
-
-DatabaseFailure::DatabaseFailure(int code) : m_nErrorCode(code) {
-  if (const char* message = OwnMessage(code)) {
-    m_strMessages = message;
-    m_strMessages += '\n';
+std::string Description(int code, const std::vector<DiagnosticRecord>& records) {
+  std::vector<std::string> messages;
+  std::vector<std::string> states;
+  if (records.empty()) {
+    if (const char* message = OwnMessage(code)) messages.emplace_back(message);
   }
-}
-
-DatabaseFailure DatabaseFailure::FromCall(SQLRETURN rc, SQLHDBC hdbc, SQLHSTMT hstmt) {
-  DatabaseFailure failure(rc);
-  if (rc != SQL_ERROR) return failure;
-  for (const DiagnosticRecord& record : ReadDiagnostics(hdbc, hstmt)) {
-    failure.m_strStateLines += "State:" + record.state + ",Native:" + std::to_string(record.native) +
-                               ",Origin:" + record.origin + "\n";
-    failure.m_strMessages += record.message + "\n";
+  for (const DiagnosticRecord& record : records) {
+    messages.push_back(record.message);
+    states.push_back("State:" + record.state + ",Native:" + std::to_string(record.native) +
+                     ",Origin:" + record.origin);
   }
-  return failure;
-}
-
-bool DatabaseFailure::HasState(const std::string& state) const {
-  const std::string key = "State:" + state + ",";
-  for (std::size_t at = 0; at < m_strStateLines.size();) {
-    if (m_strStateLines.compare(at, key.size(), key) == 0) return true;
-    const auto next = m_strStateLines.find('\n', at);
-    if (next == std::string::npos) break;
-    at = next + 1;
-  }
-  return false;
-}
-
-std::string DatabaseFailure::Describe() const {
-  std::string line = "DatabaseFailure " + std::to_string(m_nErrorCode);
-  if (!m_strMessages.empty()) {
+  std::string line = "DatabaseFailure " + std::to_string(code);
+  if (!messages.empty()) {
     line += ": ";
-    AppendAsOneLine(line, m_strMessages);
+    AppendJoined(line, messages);
   }
-  if (!m_strStateLines.empty()) {
+  if (!states.empty()) {
     line += " (";
-    AppendAsOneLine(line, m_strStateLines);
+    AppendJoined(line, states);
     line += ")";
   }
   return line;
 }
 
-std::string MemoryFailure::Describe() const {
-  return "MemoryFailure: no ODBC environment could be allocated";
+}  // namespace
+
+DatabaseFailure::DatabaseFailure(int code) : DatabaseFailure(code, {}) {}
+
+DatabaseFailure::DatabaseFailure(int code, std::vector<DiagnosticRecord> records)
+    : Failure(Description(code, records)), m_nErrorCode(code), m_records(std::move(records)) {}
+
+DatabaseFailure DatabaseFailure::FromCall(SQLRETURN rc, SQLHDBC hdbc, SQLHSTMT hstmt) {
+  if (rc != SQL_ERROR) return DatabaseFailure(rc);
+  return DatabaseFailure(rc, ReadDiagnostics(hdbc, hstmt));
 }
+
+bool DatabaseFailure::HasState(std::string_view state) const { return ::HasState(m_records, state); }
+
+MemoryFailure::MemoryFailure() : Failure("MemoryFailure: no ODBC environment could be allocated") {}

@@ -1,11 +1,13 @@
 #pragma once
 // The failures the catalogue store raises. A DatabaseFailure carries the ODBC
-// return code of the call that failed (with the driver's diagnostics when it
-// answered SQL_ERROR), or one of the store's own codes below with its message.
+// return code of the call that failed (with the driver's diagnostic records
+// when it answered SQL_ERROR), or one of the store's own codes below.
 #include <sql.h>
 
-#include <string>
+#include <string_view>
+#include <vector>
 
+#include "catalogue/diagnostics.h"
 #include "catalogue/failure.h"
 
 enum DatabaseErrorCode : int {
@@ -22,28 +24,31 @@ enum DatabaseErrorCode : int {
 
 class DatabaseFailure : public Failure {
  public:
-  // One of the store's own codes (with its fixed message), or a bare ODBC return
-  // code (both texts empty).
+  // One of the store's own codes (described by its fixed message), or a bare
+  // ODBC return code without diagnostics.
   explicit DatabaseFailure(int code);
+  DatabaseFailure(int code, std::vector<DiagnosticRecord> records);
 
   // The failure of an ODBC call on `hdbc` / `hstmt` (either may be null): with
-  // SQL_ERROR the diagnostic records of those handles fill both texts.
+  // SQL_ERROR it holds the diagnostic records of those handles.
   static DatabaseFailure FromCall(SQLRETURN rc, SQLHDBC hdbc, SQLHSTMT hstmt);
 
+  int ErrorCode() const { return m_nErrorCode; }
+  const std::vector<DiagnosticRecord>& Records() const { return m_records; }
   // True when one of the diagnostic records has this state.
-  bool HasState(const std::string& state) const;
+  bool HasState(std::string_view state) const;
 
-  std::string Describe() const override;
-  const char* what() const noexcept override { return "DatabaseFailure"; }
+  // what() reads, for the own codes, "DatabaseFailure 1016: <message>"; for a
+  // call, "DatabaseFailure -1: <messages> (State:<state>,Native:<n>,Origin:<origin> ...)"
+  // with the records' texts joined by " | ".
 
+ private:
   int m_nErrorCode;
-  std::string m_strMessages;    // each record's message, each followed by "\n"
-  std::string m_strStateLines;  // "State:%s,Native:%ld,Origin:%s\n" per record
+  std::vector<DiagnosticRecord> m_records;
 };
 
 // No ODBC environment could be allocated.
 class MemoryFailure : public Failure {
  public:
-  std::string Describe() const override;
-  const char* what() const noexcept override { return "MemoryFailure"; }
+  MemoryFailure();
 };

@@ -1,13 +1,22 @@
 #pragma once
 // Base of every failure raised in this program: the catalogue store's
 // DatabaseFailure and MemoryFailure, the offers template's FileFailure.
-// The process entry catches them, logs Describe() and ends the request.
+// The process entry catches them, logs what() and ends the request.
 #include <exception>
 #include <string>
 
 class Failure : public std::exception {
  public:
-  // One line for the web server's error log: the code and any state lines.
-  virtual std::string Describe() const = 0;
-  const char* what() const noexcept override { return "Failure"; }
+  // The one line the program logs for the failure: its kind, its code and
+  // what is known about it. what() is the same text.
+  const std::string& Describe() const { return m_description; }
+  const char* what() const noexcept override { return m_description.c_str(); }
+
+ protected:
+  // Line feeds and carriage returns in `description` become spaces and
+  // trailing spaces are dropped, so that it is one line of the error log.
+  explicit Failure(std::string description);
+
+ private:
+  std::string m_description;
 };

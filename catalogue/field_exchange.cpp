@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "catalogue/database_failure.h"
-#include "catalogue/return_codes.h"
+#include "catalogue/odbc_call.h"
 
 // A parameter's text goes to the driver up to its first zero byte; one that
 // does not fit the 255 characters of the parameter is refused rather than
@@ -29,7 +29,7 @@ void FieldExchange::Text(const char* sqlName, std::string& member) {
         const SQLRETURN rc = SQLBindParameter(
             m_hstmt, static_cast<SQLUSMALLINT>(index + 1), SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
             buffer.size() - 1, 0, buffer.data(), static_cast<SQLLEN>(buffer.size()), &indicator);
-        if (rc != SQL_SUCCESS) throw DatabaseFailure::FromCall(rc, m_hdbc, m_hstmt);
+        CheckCall(rc, OdbcCall::bindingParameter, m_hdbc, m_hstmt);
         break;
       }
       case copyParameters:
@@ -52,7 +52,7 @@ void FieldExchange::Text(const char* sqlName, std::string& member) {
         const SQLRETURN rc =
             SQLBindCol(m_hstmt, static_cast<SQLUSMALLINT>(index + 1), SQL_C_CHAR, buffer.data(),
                        static_cast<SQLLEN>(buffer.size()), &m_buffers.fieldLengths[index]);
-        if (!StatementCallSucceeded(rc)) throw DatabaseFailure::FromCall(rc, m_hdbc, m_hstmt);
+        CheckCall(rc, OdbcCall::onStatement, m_hdbc, m_hstmt);
       }
       break;
     case fixUpFields:

@@ -7,7 +7,7 @@
 #include "catalogue/database_failure.h"
 #include "catalogue/identifier_quoting.h"
 #include "catalogue/record_set.h"
-#include "catalogue/return_codes.h"
+#include "catalogue/odbc_call.h"
 #include "text/equals_ignore_case.h"
 
 namespace {
@@ -45,7 +45,7 @@ bool OdbcConnection::OpenWithOptions(const std::string& connectString, unsigned 
     if (!m_bUpdatable) SQLSetConnectAttr(hdbc, SQL_ATTR_ACCESS_MODE, AsPointer(SQL_MODE_READ_ONLY), 0);
     if (options & useCursorLib) {
       const SQLRETURN rc = SQLSetConnectAttr(hdbc, SQL_ATTR_ODBC_CURSORS, AsPointer(SQL_CUR_USE_ODBC), 0);
-      if (!ConnectionCallSucceeded(rc)) throw DatabaseFailure::FromCall(rc, hdbc, SQL_NULL_HSTMT);
+      CheckCall(rc, OdbcCall::onConnection, hdbc, SQL_NULL_HSTMT);
     }
 
     // No window exists to parent the driver's dialog, so a connect string that
@@ -60,7 +60,7 @@ bool OdbcConnection::OpenWithOptions(const std::string& connectString, unsigned 
       Release();
       return false;
     }
-    if (!ConnectionCallSucceeded(rc)) throw DatabaseFailure::FromCall(rc, hdbc, SQL_NULL_HSTMT);
+    CheckCall(rc, OdbcCall::onConnection, hdbc, SQL_NULL_HSTMT);
     m_hdbc.MarkConnected();
     m_strConnect = std::string(odbcPrefix) + reinterpret_cast<const char*>(out.data());
     ReadDriverInformation();
@@ -78,7 +78,7 @@ void OdbcConnection::ReadDriverInformation() {
   auto getNumber = [hdbc](SQLUSMALLINT info) {
     SQLSMALLINT value = 0;
     const SQLRETURN rc = SQLGetInfo(hdbc, info, &value, sizeof value, nullptr);
-    if (!ConnectionCallSucceeded(rc)) throw DatabaseFailure::FromCall(rc, hdbc, SQL_NULL_HSTMT);
+    CheckCall(rc, OdbcCall::onConnection, hdbc, SQL_NULL_HSTMT);
     return value;
   };
   if (getNumber(SQL_ODBC_API_CONFORMANCE) < SQL_OAC_LEVEL1) throw DatabaseFailure(DbErrApiConformance);
@@ -89,7 +89,7 @@ void OdbcConnection::ReadDriverInformation() {
     SQLSMALLINT length = 0;
     const SQLRETURN rc = SQLGetInfo(hdbc, SQL_DATA_SOURCE_READ_ONLY, readOnly.data(),
                                     static_cast<SQLSMALLINT>(readOnly.size()), &length);
-    m_bUpdatable = ConnectionCallSucceeded(rc) && length == 1 && readOnly[0] != 'Y';
+    m_bUpdatable = CallSucceeded(rc, OdbcCall::onConnection) && length == 1 && readOnly[0] != 'Y';
   } else {
     SQLSetConnectAttr(hdbc, SQL_ATTR_ACCESS_MODE, AsPointer(SQL_MODE_READ_ONLY), 0);
   }
@@ -98,7 +98,7 @@ void OdbcConnection::ReadDriverInformation() {
   SQLSMALLINT length = 0;
   const SQLRETURN rc = SQLGetInfo(hdbc, SQL_IDENTIFIER_QUOTE_CHAR, quote.data(),
                                   static_cast<SQLSMALLINT>(quote.size()), &length);
-  m_chNameQuote = ConnectionCallSucceeded(rc) && length == 1 ? static_cast<char>(quote[0]) : ' ';
+  m_chNameQuote = CallSucceeded(rc, OdbcCall::onConnection) && length == 1 ? static_cast<char>(quote[0]) : ' ';
 }
 
 void OdbcConnection::Close() {
@@ -131,7 +131,7 @@ std::string OdbcConnection::QuoteIdentifiers(const std::string& statement) const
 void OdbcConnection::SetUpStatement(SQLHSTMT hstmt) {
   if (m_dwQueryTimeout == noQueryTimeout) return;
   const SQLRETURN rc = SQLSetStmtAttr(hstmt, SQL_ATTR_QUERY_TIMEOUT, AsPointer(m_dwQueryTimeout), 0);
-  if (!StatementCallSucceeded(rc)) m_dwQueryTimeout = noQueryTimeout;
+  if (!CallSucceeded(rc, OdbcCall::onStatement)) m_dwQueryTimeout = noQueryTimeout;
 }
 
 void OdbcConnection::AddRecordSet(RecordSet* set) {

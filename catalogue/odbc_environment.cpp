@@ -3,7 +3,7 @@
 #include <sqlext.h>
 
 #include "catalogue/database_failure.h"
-#include "catalogue/return_codes.h"
+#include "catalogue/odbc_call.h"
 
 namespace {
 
@@ -23,13 +23,15 @@ SQLHDBC AllocateConnection() {
   std::lock_guard<std::mutex> guard(Lock());
   if (environment == SQL_NULL_HENV) {
     SQLHENV henv = SQL_NULL_HENV;
-    if (SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &henv) != SQL_SUCCESS) {
+    if (!CallSucceeded(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &henv), OdbcCall::onConnection)) {
       if (henv != SQL_NULL_HENV) SQLFreeHandle(SQL_HANDLE_ENV, henv);
       throw MemoryFailure();
     }
     const SQLRETURN rc = SQLSetEnvAttr(
         henv, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC2), 0);
-    if (!ConnectionCallSucceeded(rc)) {
+    if (!CallSucceeded(rc, OdbcCall::onConnection)) {
+      // Not yet the process's environment, so no diagnostics are read for
+      // it: the failure carries the bare code.
       SQLFreeHandle(SQL_HANDLE_ENV, henv);
       throw DatabaseFailure(rc);
     }
@@ -37,7 +39,7 @@ SQLHDBC AllocateConnection() {
   }
   SQLHDBC hdbc = SQL_NULL_HDBC;
   const SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_DBC, environment, &hdbc);
-  if (!ConnectionCallSucceeded(rc)) throw DatabaseFailure::FromCall(rc, SQL_NULL_HDBC, SQL_NULL_HSTMT);
+  CheckCall(rc, OdbcCall::onConnection, SQL_NULL_HDBC, SQL_NULL_HSTMT);
   ++connectionCount;
   return hdbc;
 }

@@ -5,8 +5,8 @@
 
 #include "catalogue/database_failure.h"
 #include "catalogue/diagnostics.h"
+#include "catalogue/odbc_call.h"
 #include "catalogue/odbc_connection.h"
-#include "catalogue/return_codes.h"
 #include "catalogue/statement_composition.h"
 
 namespace {
@@ -84,7 +84,9 @@ bool RecordSet::ObtainStatement() {
   }
   SQLHSTMT hstmt = SQL_NULL_HSTMT;
   const SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_STMT, m_pDatabase->Handle(), &hstmt);
-  if (rc != SQL_SUCCESS && rc != SQL_SUCCESS_WITH_INFO) throw DatabaseFailure(SQL_INVALID_HANDLE);
+  // A statement that cannot be had is reported as an invalid handle, without
+  // the driver's diagnostics.
+  if (!CallSucceeded(rc, OdbcCall::onConnection)) throw DatabaseFailure(SQL_INVALID_HANDLE);
   m_hstmt.Adopt(hstmt);
   m_pDatabase->AddRecordSet(this);
   return true;
@@ -95,9 +97,7 @@ bool RecordSet::ObtainStatement() {
 // prepared (the driver manager refuses them on a prepared statement).
 void RecordSet::SetUpKeysetCursor() {
   const SQLHDBC hdbc = m_pDatabase->Handle();
-  auto checked = [&](SQLRETURN rc) {
-    if (!ConnectionCallSucceeded(rc)) throw DatabaseFailure::FromCall(rc, hdbc, SQL_NULL_HSTMT);
-  };
+  auto checked = [hdbc](SQLRETURN rc) { CheckCall(rc, OdbcCall::onConnection, hdbc, SQL_NULL_HSTMT); };
 
   SQLUSMALLINT exists = SQL_FALSE;
   checked(SQLGetFunctions(hdbc, SQL_API_SQLEXTENDEDFETCH, &exists));
@@ -133,9 +133,9 @@ void RecordSet::SetUpKeysetCursor() {
   // SQL_SUCCESS_WITH_INFO, which is accepted.
   const SQLHSTMT hstmt = m_hstmt.Get();
   SQLRETURN rc = SQLSetStmtAttr(hstmt, SQL_ATTR_CURSOR_TYPE, AsPointer(SQL_CURSOR_KEYSET_DRIVEN), 0);
-  if (!StatementCallSucceeded(rc)) ThrowCallFailure(rc);
+  CheckStatementCall(rc);
   rc = SQLSetStmtAttr(hstmt, SQL_ATTR_CONCURRENCY, AsPointer(m_nConcurrency), 0);
-  if (!StatementCallSucceeded(rc)) ThrowCallFailure(rc);
+  CheckStatementCall(rc);
 }
 
 FieldExchange RecordSet::MakeExchange(FieldExchange::Operation operation) {
@@ -172,7 +172,7 @@ void RecordSet::Prepare() {
     const SQLRETURN rc = CallWhileStillExecuting([&] {
       return SQLPrepare(hstmt, reinterpret_cast<SQLCHAR*>(m_strSQL.data()), SQL_NTS);
     });
-    if (StatementCallSucceeded(rc)) return;
+    if (CallSucceeded(rc, OdbcCall::onStatement)) return;
     DatabaseFailure failure = DatabaseFailure::FromCall(rc, m_pDatabase->Handle(), hstmt);
     if (m_nConcurrency == SQL_CONCUR_READ_ONLY || !failure.HasState("S1C00")) throw failure;
     if ((m_dwDriverConcurrency & SQL_SCCO_LOCK) &&
@@ -184,19 +184,19 @@ void RecordSet::Prepare() {
       m_bAppendable = false;
     }
     const SQLRETURN set = SQLSetStmtAttr(hstmt, SQL_ATTR_CONCURRENCY, AsPointer(m_nConcurrency), 0);
-    if (!StatementCallSucceeded(set)) ThrowCallFailure(set);
+    CheckStatementCall(set);
   }
 }
 
 void RecordSet::Execute() {
   const SQLHSTMT hstmt = m_hstmt.Get();
   const SQLRETURN rc = CallWhileStillExecuting([&] { return SQLExecute(hstmt); });
-  if (!StatementCallSucceeded(rc)) ThrowCallFailure(rc);
+  CheckStatementCall(rc);
   if (rc == SQL_SUCCESS_WITH_INFO) {
     // The driver may have run the statement at another concurrency.
     SQLULEN concurrency = 0;
     const SQLRETURN got = SQLGetStmtAttr(hstmt, SQL_ATTR_CONCURRENCY, &concurrency, 0, nullptr);
-    if (!StatementCallSucceeded(got)) ThrowCallFailure(got);
+    CheckStatementCall(got);
     m_nConcurrency = concurrency;
     if (concurrency == SQL_CONCUR_READ_ONLY) {
       m_bUpdatable = false;
@@ -209,7 +209,7 @@ void RecordSet::DescribeResult() {
   const SQLHSTMT hstmt = m_hstmt.Get();
   SQLSMALLINT count = 0;
   SQLRETURN rc = CallWhileStillExecuting([&] { return SQLNumResultCols(hstmt, &count); });
-  if (!StatementCallSucceeded(rc)) ThrowCallFailure(rc);
+  CheckStatementCall(rc);
   m_columns.assign(count > 0 ? count : 0, ColumnDescription{});
   for (SQLUSMALLINT column = 1; column <= m_columns.size(); ++column) {
     ColumnDescription& description = m_columns[column - 1];
@@ -220,7 +220,7 @@ void RecordSet::DescribeResult() {
                             &description.type, &description.precision, &description.scale,
                             &description.nullable);
     });
-    if (!StatementCallSucceeded(rc)) ThrowCallFailure(rc);
+    CheckStatementCall(rc);
     description.name = reinterpret_cast<const char*>(name.data());
   }
 }
@@ -254,7 +254,7 @@ bool RecordSet::Requery() {
     FieldExchange parameters = MakeExchange(FieldExchange::copyParameters);
     ExchangeFields(parameters);
     const SQLRETURN rc = CallWhileStillExecuting([&] { return SQLExecute(hstmt); });
-    if (!StatementCallSucceeded(rc)) ThrowCallFailure(rc);
+    CheckStatementCall(rc);
     m_bEOF = false;
     m_bBOF = false;
     MoveNext();
@@ -312,11 +312,11 @@ void RecordSet::CheckFetchResult(SQLRETURN rc) {
     if (HasState(records, "01S01")) throw DatabaseFailure(DbErrRowFetch);
     return;
   }
-  if (!StatementCallSucceeded(rc)) ThrowCallFailure(rc);
+  CheckStatementCall(rc);
 }
 
-void RecordSet::ThrowCallFailure(SQLRETURN rc) const {
-  throw DatabaseFailure::FromCall(rc, m_pDatabase->Handle(), m_hstmt.Get());
+void RecordSet::CheckStatementCall(SQLRETURN rc) const {
+  CheckCall(rc, OdbcCall::onStatement, m_pDatabase->Handle(), m_hstmt.Get());
 }
 
 bool RecordSet::IsAtEnd() const { return m_bEOF; }

@@ -76,7 +76,8 @@ class RecordSet {
   void Move(SQLUSMALLINT direction);
   void CheckFetchResult(SQLRETURN rc);
   FieldExchange MakeExchange(FieldExchange::Operation operation);
-  [[noreturn]] void ThrowCallFailure(SQLRETURN rc) const;
+  // Raises the failure of a call on the set's statement that did not succeed.
+  void CheckStatementCall(SQLRETURN rc) const;
 
   OdbcConnection* m_pDatabase = nullptr;
   std::unique_ptr<OdbcConnection> m_ownedDatabase;  // set when the set created its connection

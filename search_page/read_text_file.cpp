@@ -8,7 +8,6 @@
 #include <cstring>
 #include <new>
 #include <stdexcept>
-#include <utility>
 
 namespace {
 
@@ -30,11 +29,8 @@ constexpr const char* kUnreadable = "Error";
 
 }  // namespace
 
-FileFailure::FileFailure(std::string path, int errorNumber) : m_path(std::move(path)), m_errorNumber(errorNumber) {}
-
-std::string FileFailure::Describe() const {
-  return "FileFailure " + std::to_string(m_errorNumber) + " reading " + m_path + ": " + std::strerror(m_errorNumber);
-}
+FileFailure::FileFailure(const std::string& path, int errorNumber)
+    : Failure("FileFailure " + std::to_string(errorNumber) + " reading " + path + ": " + std::strerror(errorNumber)) {}
 
 std::string ReadTextFile(const std::string& path) {
   // Non-blocking, so that a FIFO at the path cannot stall the request.

@@ -6,12 +6,7 @@
 // A file that was opened but could not be read to its end.
 class FileFailure : public Failure {
  public:
-  FileFailure(std::string path, int errorNumber);
-  std::string Describe() const override;
-
- private:
-  std::string m_path;
-  int m_errorNumber;
+  FileFailure(const std::string& path, int errorNumber);
 };
 
 // The content of the file at `path` up to its first zero byte, or "Error"

@@ -2,9 +2,13 @@
 // the one-line description for the error log.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "catalogue/database_failure.h"
 #include "catalogue/diagnostics.h"
 #include "catalogue/odbc_connection.h"
+#include "tests/catalogue/failure_code.h"
 #include "tests/catalogue/with_odbc_double.h"
 
 namespace {
@@ -36,43 +40,47 @@ INSTANTIATE_TEST_SUITE_P(
 
 class FailureContents : public WithOdbcDouble {};
 
-TEST_F(FailureContents, StateLinesAndMessagesOfEveryRecord) {
+TEST_F(FailureContents, EveryRecordKeptAndDescribedOnOneLine) {
   odbc_double::script().connect = {
       SQL_ERROR,
-      {{"08001", 101, "[unixODBC][psqlODBC] could not connect\nto server"}, {"01000", 0, "second"}}};
+      {{"08001", 101, "[unixODBC][psqlODBC] could not connect\nto server"}, {"01000", 0, "second\r"}}};
   OdbcConnection connection;
-  try {
-    connection.Open("", false, false, "ODBC;DSN=x", false);
-    FAIL() << "no failure";
-  } catch (const DatabaseFailure& failure) {
-    EXPECT_EQ(failure.m_nErrorCode, SQL_ERROR);
-    EXPECT_EQ(failure.m_strStateLines,
-              "State:08001,Native:101,Origin:[unixODBC][psqlODBC]\n"
-              "State:01000,Native:0,Origin:\n");
-    EXPECT_EQ(failure.m_strMessages, "could not connect\nto server\nsecond\n");
-    EXPECT_TRUE(failure.HasState("08001"));
-    EXPECT_FALSE(failure.HasState("0800"));
-    EXPECT_EQ(failure.Describe(),
-              "DatabaseFailure -1: could not connect | to server | second "
-              "(State:08001,Native:101,Origin:[unixODBC][psqlODBC] | State:01000,Native:0,Origin:)");
-  }
+  const std::optional<DatabaseFailure> failure =
+      RaisedFailure([&] { connection.Open("", false, false, "ODBC;DSN=x", false); });
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->ErrorCode(), SQL_ERROR);
+  ASSERT_EQ(failure->Records().size(), 2u);
+  const DiagnosticRecord& first = failure->Records()[0];
+  EXPECT_EQ(first.state, "08001");
+  EXPECT_EQ(first.native, 101);
+  EXPECT_EQ(first.origin, "[unixODBC][psqlODBC]");
+  EXPECT_EQ(first.message, "could not connect\nto server");
+  const DiagnosticRecord& second = failure->Records()[1];
+  EXPECT_EQ(second.state + "/" + std::to_string(second.native) + "/" + second.origin + "/" + second.message,
+            "01000/0//second\r");
+  EXPECT_TRUE(failure->HasState("08001"));
+  EXPECT_TRUE(failure->HasState("01000"));
+  EXPECT_FALSE(failure->HasState("0800"));
+  EXPECT_FALSE(failure->HasState("S1C00"));
+  EXPECT_STREQ(failure->what(),
+               "DatabaseFailure -1: could not connect | to server | second  "
+               "(State:08001,Native:101,Origin:[unixODBC][psqlODBC] | State:01000,Native:0,Origin:)");
+  EXPECT_EQ(failure->Describe(), failure->what());
 }
 
-TEST(OwnCodes, CarryTheirMessageAndNoStateLines) {
+TEST(OwnCodes, CarryTheirMessageAndNoRecords) {
   const DatabaseFailure failure(DbErrNoCurrentRecord);
-  EXPECT_EQ(failure.m_nErrorCode, 1016);
-  EXPECT_FALSE(failure.m_strMessages.empty());
-  EXPECT_EQ(failure.m_strMessages.back(), '\n');
-  EXPECT_TRUE(failure.m_strStateLines.empty());
-  EXPECT_EQ(failure.Describe().find('\n'), std::string::npos);
+  EXPECT_EQ(failure.ErrorCode(), 1016);
+  EXPECT_TRUE(failure.Records().empty());
+  EXPECT_FALSE(failure.HasState("01004"));
+  EXPECT_STREQ(failure.what(), "DatabaseFailure 1016: There is no row to move to.");
 }
 
 TEST(OtherReturnCodes, CarryTheCodeAlone) {
   const DatabaseFailure failure(SQL_INVALID_HANDLE);
-  EXPECT_EQ(failure.m_nErrorCode, -2);
-  EXPECT_TRUE(failure.m_strMessages.empty());
-  EXPECT_TRUE(failure.m_strStateLines.empty());
-  EXPECT_EQ(failure.Describe(), "DatabaseFailure -2");
+  EXPECT_EQ(failure.ErrorCode(), -2);
+  EXPECT_TRUE(failure.Records().empty());
+  EXPECT_STREQ(failure.what(), "DatabaseFailure -2");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "catalogue/database_failure.h"
 #include "catalogue/odbc_connection.h"
+#include "tests/catalogue/failure_code.h"
 #include "tests/catalogue/with_odbc_double.h"
 
 namespace {
@@ -72,12 +73,7 @@ TEST_P(DriverConformance, LowLevelsRaiseAndRelease) {
   script().apiConformance = GetParam().api;
   script().sqlConformance = GetParam().sql;
   OdbcConnection connection;
-  try {
-    connection.Open("", false, false, "ODBC;DSN=x", false);
-    FAIL() << "no failure";
-  } catch (const DatabaseFailure& failure) {
-    EXPECT_EQ(failure.m_nErrorCode, GetParam().code);
-  }
+  EXPECT_EQ(FailureCode([&] { connection.Open("", false, false, "ODBC;DSN=x", false); }), GetParam().code);
   EXPECT_FALSE(connection.IsOpen());
   EXPECT_EQ(odbc_double::LiveHandles(), 0);
   EXPECT_EQ(CallsStartingWith("SQLDisconnect").size(), 1u);

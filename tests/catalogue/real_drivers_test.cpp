@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -203,14 +204,10 @@ TEST_F(RealCatalogue, UnreachableDataSourceIsReportedAndTheNextOpenRaises) {
                      "\nPort=5432\nDatabase=" + database + "\nUsername=tesmer\n");
   setenv("ODBCINI", ini.c_str(), 1);
   EXPECT_FALSE(CheckDatabase());
-  int code = 0;
-  try {
-    OpenSearchQueries(1, "JARABE");
-  } catch (const DatabaseFailure& failure) {
-    code = failure.m_nErrorCode;
-    EXPECT_TRUE(failure.HasState("08001")) << failure.Describe();
-  }
-  EXPECT_EQ(code, SQL_ERROR);
+  const std::optional<DatabaseFailure> failure = RaisedFailure([] { OpenSearchQueries(1, "JARABE"); });
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->ErrorCode(), SQL_ERROR);
+  EXPECT_TRUE(failure->HasState("08001")) << failure->what();
   EXPECT_FALSE(ClassificationSet.IsOpen());
 }
 

@@ -23,7 +23,7 @@ int main() {
     ClassificationSet.Close();
     DescriptionSet.Close();
   } catch (const Failure& failure) {
-    std::fprintf(stderr, "%s\n", failure.Describe().c_str());
+    std::fprintf(stderr, "%s\n", failure.what());
     return 1;
   }
   return 0;

@@ -4,6 +4,7 @@
 #include "catalogue/database_failure.h"
 #include "catalogue/identifier_quoting.h"
 #include "catalogue/statement_composition.h"
+#include "tests/catalogue/failure_code.h"
 
 namespace {
 
@@ -39,12 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(Composition, TableNameWithoutFieldsRaises1003) {
-  try {
-    ComposeStatement("[T]", {}, "", "");
-    FAIL() << "no failure";
-  } catch (const DatabaseFailure& failure) {
-    EXPECT_EQ(failure.m_nErrorCode, DbErrEmptyColumnList);
-  }
+  EXPECT_EQ(FailureCode([] { ComposeStatement("[T]", {}, "", ""); }), DbErrEmptyColumnList);
 }
 
 struct QuotingCase {
