@@ -1,6 +1,6 @@
 #include "search_page/match_rules.h"
 
-#include <string_view>
+#include <string>
 
 #include "catalogue/catalogue_objects.h"
 #include "search_page/catalogue_texts.h"
@@ -18,17 +18,15 @@ bool Contains(std::string_view text, std::string_view searched) { return text.fi
 
 }  // namespace
 
-bool CategoryMatches(std::string& searchText) {
-  UpperCaseLatin1(searchText);
-  return Contains(UpperCased(FamilyName(ClassificationSet.Codigo)), searchText) ||
-         Contains(UpperCased(GroupName(ClassificationSet.Seccion)), searchText);
+bool CategoryMatches(std::string_view upperSearchText) {
+  return Contains(UpperCased(FamilyName(ClassificationSet.Codigo)), upperSearchText) ||
+         Contains(UpperCased(GroupName(ClassificationSet.Seccion)), upperSearchText);
 }
 
-bool ProductMatches(std::string& searchText, int searchMode) {
+bool ProductMatches(std::string_view upperSearchText, int searchMode) {
   switch (searchMode) {
     case 1:
-      UpperCaseLatin1(searchText);
-      return Contains(UpperCased(DescriptionSet.Nombre), searchText);
+      return Contains(UpperCased(DescriptionSet.Nombre), upperSearchText);
     case 2:
     case 3:
     case 4:

@@ -15,6 +15,7 @@
 #include "search_page/page_writer.h"
 #include "search_page/pager.h"
 #include "search_page/product_row.h"
+#include "text/upper_case_latin1.h"
 
 namespace {
 
@@ -57,6 +58,8 @@ int HandleSearchRequest() {
   std::string searchText;
   std::string pageText;
   FormTextSingleLine("TextoABuscar", searchText, kFieldBufferSize);
+  // Matching compares upper-cased texts, and the pager shows the text searched for.
+  UpperCaseLatin1(searchText);
   FormTextSingleLine("NumeroPagina", pageText, kFieldBufferSize);
   const std::int32_t pageNumber = ReadInteger(pageText);
   const PageWindow window(pageNumber);

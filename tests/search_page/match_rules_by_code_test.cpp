@@ -41,15 +41,13 @@ TEST_P(ProductMatchesByCode, FindsTheProductsFiledUnderTheSearchedCategory) {
   OpenSearchQueries(GetParam().searchMode, GetParam().searchText);
   std::set<std::string> matched;
   for (; !DescriptionSet.IsAtEnd(); DescriptionSet.MoveNext()) {
-    std::string searchText = "unused";
-    if (ProductMatches(searchText, GetParam().searchMode)) {
+    if (ProductMatches("UNUSED", GetParam().searchMode)) {
       matched.insert(DescriptionSet.Codigo);
       // The classification set stays on the matching row.
       EXPECT_EQ(ClassificationSet.Codigo, DescriptionSet.Codigo);
     } else {
       EXPECT_TRUE(ClassificationSet.IsAtEnd());
     }
-    EXPECT_EQ(searchText, "unused");
   }
   EXPECT_EQ(matched, GetParam().codes);
 }
