@@ -6,18 +6,27 @@
 #include <new>
 #include <string>
 
-int RunShellCommand(std::string_view command) {
-  std::string escaped;
+int RunShellCommand(std::string_view command, std::string_view argument) {
+  std::string line;
   try {
-    escaped.reserve(2 * command.size());
-    for (char c : command) {
-      if (c == ';' || c == '|') escaped += '\\';
-      escaped += c;
+    line.reserve(command.size() + 3 + 4 * argument.size());
+    line.append(command);
+    line += " '";
+    for (char c : argument) {
+      if (c == '\0') break;
+      // A quote ends the quoted word, an escaped quote stands for itself, and
+      // a new quoted word begins.
+      if (c == '\'') {
+        line += "'\\''";
+      } else {
+        line += c;
+      }
     }
+    line += '\'';
   } catch (const std::bad_alloc&) {
     return -1;
   }
-  const int status = std::system(escaped.c_str());
+  const int status = std::system(line.c_str());
   if (status == -1 || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
 }

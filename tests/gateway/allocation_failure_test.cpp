@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "gateway/request_capture.h"
 #include "gateway/request_intake.h"
 #include "gateway/shell_command.h"
+#include "tests/support/temporary_file.h"
 
 namespace {
 long allocationsBeforeFailure = -1;  // -1: never fail
@@ -136,15 +138,18 @@ TEST_F(AccessorsOutOfMemory, ChoicesClearFlagsAndCount) {
                            [&](FormResult result, bool failureMet) {
                              EXPECT_EQ(result, failureMet ? FormNoMemory : FormOk);
                              EXPECT_EQ(invalid, failureMet ? 0 : 1);
-                             for (int flag : flags) EXPECT_EQ(flag, failureMet ? 0 : flag);
+                             // LongText is no choice, "2" is the second.
+                             if (failureMet) {
+                               EXPECT_EQ(std::count(flags.begin(), flags.end(), 1), 0);
+                             } else {
+                               EXPECT_EQ(flags, (std::vector<int>{0, 1}));
+                             }
                            });
 }
 
 TEST(OutOfMemory, RestoreRequestNeverReportsSuccessWithEntriesLost) {
-  char path[] = "/tmp/gateway-capture-XXXXXX";
-  int fd = mkstemp(path);
-  ASSERT_GE(fd, 0);
-  close(fd);
+  const TemporaryFile capture("gateway-capture");
+  const char* path = capture.Path().c_str();
   for (const CgiVariable& variable : CgiVariables) CgiEnvironment.*variable.text = LongText;
   FormEntries = {{LongText, LongText}, {"", ""}, {LongText + "2", LongText}};
   ASSERT_EQ(SaveRequest(path), CaptureOk);
@@ -158,7 +163,6 @@ TEST(OutOfMemory, RestoreRequestNeverReportsSuccessWithEntriesLost) {
                              EXPECT_EQ(FormEntries.size(), failureMet ? 0u : 3u);
                            });
   EXPECT_TRUE(noMemorySeen);
-  std::remove(path);
   CgiEnvironment.environmentRestored = true;
   FreeRequest();
 }
@@ -185,10 +189,8 @@ TEST(ForgedLength, AllocatesNothingForBytesThatNeverCome) {
   FreeRequest();
 
   // A capture file whose value record claims 2 GB and holds three bytes.
-  char path[] = "/tmp/gateway-capture-XXXXXX";
-  int fd = mkstemp(path);
-  ASSERT_GE(fd, 0);
-  close(fd);
+  const TemporaryFile capture("gateway-capture");
+  const char* path = capture.Path().c_str();
   std::string bytes(18 * 4 + 4, '\0');                 // empty environment, contentLength 0
   bytes += std::string("\x01\0\0\0a", 5);             // name "a"
   bytes += std::string("\xf0\xff\xff\x7f" "abc", 7);  // value of 0x7ffffff0 bytes, cut short
@@ -196,12 +198,10 @@ TEST(ForgedLength, AllocatesNothingForBytesThatNeverCome) {
   largestAllocation = 0;
   EXPECT_EQ(RestoreRequest(path), CaptureFailed);
   EXPECT_LT(largestAllocation, Bound);
-  std::remove(path);
 }
 
 TEST(OutOfMemory, RunShellCommandReportsMinusOne) {
-  const std::string command = "true # " + LongText;
-  FailEachAllocationInTurn([] {}, [&] { return RunShellCommand(command); },
+  FailEachAllocationInTurn([] {}, [&] { return RunShellCommand("true", LongText); },
                            [](int result, bool failureMet) { EXPECT_EQ(result, failureMet ? -1 : 0); });
 }
 
