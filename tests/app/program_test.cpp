@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "tests/support/run_process.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -26,14 +26,14 @@ std::string NoResultsPage() {
 }
 
 struct EntryCase {
-  const char* title;
+  const char* name;
   std::vector<std::string> request;
   std::string body;
   int exitStatus;
   bool answered;  // the no-results page, or nothing at all
 };
 
-std::ostream& operator<<(std::ostream& out, const EntryCase& entry) { return out << entry.title; }
+std::ostream& operator<<(std::ostream& out, const EntryCase& entry) { return out << entry.name; }
 
 class ProgramEntry : public testing::TestWithParam<EntryCase> {};
 
@@ -60,11 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"POST with a negative length",
                   {"REQUEST_METHOD=POST", "CONTENT_TYPE=application/x-www-form-urlencoded", "CONTENT_LENGTH=-5"},
                   "TextoABuscar=jarabe", 255, false}),
-    [](const testing::TestParamInfo<EntryCase>& info) {
-      std::string name;
-      for (const char* c = info.param.title; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-      return name;
-    });
+    CaseName());
 
 // A web server that stops reading (the visitor went away) makes every write
 // fail; the request still ends in order with the handler's result.

@@ -10,6 +10,7 @@
 #include "catalogue/odbc_connection.h"
 #include "tests/catalogue/failure_code.h"
 #include "tests/catalogue/with_odbc_double.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         OriginCase{"NoOrigin", "plain text [x]", "", "plain text [x]"},
         OriginCase{"UnclosedBracket", "[abc text", "", "[abc text"},
         OriginCase{"OnlyOrigin", "[a]", "[a]", ""}, OriginCase{"Empty", "", "", ""}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 class FailureContents : public WithOdbcDouble {};
 

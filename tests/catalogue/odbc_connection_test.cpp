@@ -8,6 +8,7 @@
 #include "catalogue/odbc_connection.h"
 #include "tests/catalogue/failure_code.h"
 #include "tests/catalogue/with_odbc_double.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConnectCase{"NoPrefix", "DBTorvane", "DSN=DBTorvane", false, ""},
                       ConnectCase{"ShortText", "", "ODBC", false, ""},
                       ConnectCase{"Empty", "", "", false, ""}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 class Connection : public WithOdbcDouble {};
 
@@ -82,7 +83,7 @@ TEST_P(DriverConformance, LowLevelsRaiseAndRelease) {
 INSTANTIATE_TEST_SUITE_P(Connections, DriverConformance,
                          ::testing::Values(DriverCase{"ApiCore", SQL_OAC_NONE, SQL_OSC_CORE, 1014},
                                            DriverCase{"SqlBelowMinimum", SQL_OAC_LEVEL2, -1, 1015}),
-                         [](const auto& info) { return info.param.name; });
+                         CaseName());
 
 struct ReadOnlyCase {
   const char* name;
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Connections, ReadOnly,
                                            ReadOnlyCase{"EmptyAnswer", "", false, false},
                                            ReadOnlyCase{"LongAnswer", "NO", false, false},
                                            ReadOnlyCase{"OpenedReadOnly", "N", true, false}),
-                         [](const auto& info) { return info.param.name; });
+                         CaseName());
 
 TEST_F(Connection, OneOdbc2EnvironmentServesEveryConnectionAndGoesWithTheLast) {
   {

@@ -22,6 +22,7 @@
 #include "tests/catalogue/failure_code.h"
 #include "tests/catalogue/process_objects_for_tests.h"
 #include "tests/support/run_process.h"
+#include "tests/support/case_name.h"
 
 namespace fs = std::filesystem;
 
@@ -183,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"Longest", "SELECT repeat('x', 255), 'b'", std::string(255, 'x'), 0},
                       ValueCase{"TooLong", "SELECT repeat('x', 256), 'b'", "", 1021},
                       ValueCase{"Number", "SELECT 12.50, 'b'", "12.50", 0}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 TEST_F(RealCatalogue, FilterOnASelectWithItsOwnWhereIsRefusedByTheDriver) {
   PairSet set;

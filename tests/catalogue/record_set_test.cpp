@@ -7,6 +7,7 @@
 #include "catalogue/odbc_connection.h"
 #include "tests/catalogue/failure_code.h"
 #include "tests/catalogue/with_odbc_double.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         OpenFailureCase{"ExecuteRefused", [] { script().execute = {SQL_ERROR, {{"08S01", 0, "gone"}}}; },
                         SQL_ERROR},
         OpenFailureCase{"FirstRowTooLong", [] { ReturnRows({{std::string(256, 'x'), "b"}}); }, 1021}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 TEST_F(RecordSetTest, FailedConnectDestroysTheSetsConnectionAndTheNextOpenMakesANewOne) {
   script().connect = {SQL_ERROR, {{"08001", 0, "[psqlODBC] could not connect"}}};
@@ -181,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConcurrencyCase{"NothingOfferedIsReadOnly", SQL_SCCO_READ_ONLY, "N", 0,
                         {SQL_CONCUR_READ_ONLY}, true},
         ConcurrencyCase{"ReadOnlyDataSource", SQL_SCCO_OPT_ROWVER, "Y", 0, {SQL_CONCUR_READ_ONLY}, true}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 TEST_F(RecordSetTest, OtherPrepareFailureIsNotRetried) {
   script().prepare = {{SQL_ERROR, {{"42601", 0, "syntax error"}}}};

@@ -7,6 +7,7 @@
 #include "tests/catalogue/failure_code.h"
 #include "tests/catalogue/process_objects_for_tests.h"
 #include "tests/catalogue/with_odbc_double.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         // of the catalogue as the data source spells it.
         ModeCase{"OtherModeSelectsTheDefault", 7, "x",
                  "SELECT \"Codigo\",\"Seccion\",\"Familia\",\"Grupo\"  FROM \"Productos\""}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 // The store reports; the search page writes the message.
 TEST_F(SearchQueries, UnreachableDataSourceIsReportedAndTheOpenRaises) {

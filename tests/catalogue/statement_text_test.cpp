@@ -5,6 +5,7 @@
 #include "catalogue/identifier_quoting.h"
 #include "catalogue/statement_composition.h"
 #include "tests/catalogue/failure_code.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         CompositionCase{"SecondWhereOnGivenSelect", "SELECT a FROM t WHERE a = 1", {}, "b = 2", "",
                         "SELECT a FROM t WHERE a = 1 WHERE b = 2"},
         CompositionCase{"EmptyTableName", "", {"[A]", "[B]"}, "", "", "SELECT [A],[B]  FROM "}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 TEST(Composition, TableNameWithoutFieldsRaises1003) {
   EXPECT_EQ(FailureCode([] { ComposeStatement("[T]", {}, "", ""); }), DbErrEmptyColumnList);
@@ -69,6 +70,6 @@ INSTANTIATE_TEST_SUITE_P(
         QuotingCase{"DoubledBrackets", "[[a]] [b]", '"', "[a] \"b\""},
         QuotingCase{"UnclosedLiteral", "'[a] [b]", '"', "'[a] [b]"},
         QuotingCase{"Empty", "", '"', ""}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 }  // namespace

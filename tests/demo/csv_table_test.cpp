@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/case_name.h"
+
 namespace {
 
 const std::vector<std::string> kColumns = {"Codigo", "Seccion", "Familia", "Grupo"};
@@ -54,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Codigo;Seccion;Familia;Grupo\n1;" + std::string(255, 'x') + ";F;G\n",
                  {{"1", std::string(255, 'x'), "F", "G"}}},
         GoodCase{"HeaderOnly", "Codigo;Seccion;Familia;Grupo\n", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct BadCase {
   const char* name;
@@ -109,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"NoHeader", "\n\n",
                 "Productos.csv line 1: the file is empty; it needs a header row naming "
                 "Codigo;Seccion;Familia;Grupo"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(CsvTable, ReportsEveryBadLineAndKeepsOnlyGoodRows) {
   std::vector<std::string> errors;

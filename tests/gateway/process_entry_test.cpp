@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/run_process.h"
+#include "tests/support/case_name.h"
+#include "tests/support/temporary_file.h"
 
 namespace {
 
@@ -21,24 +22,14 @@ ProcessResult RunProbe(std::vector<std::string> variables, const std::string& bo
 }
 
 struct EntryCase {
-  const char* what;
+  const char* name;
   std::vector<std::string> environment;
   std::string body;
   std::string expectedOut;  // the probe's report, line ends as they reach the server
   int expectedStatus;
 };
 
-void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.what; }
-
-// Test names from the case descriptions: "body shorter than announced"
-// becomes body_shorter_than_announced.
-std::string CaseName(const testing::TestParamInfo<EntryCase>& info) {
-  std::string name = info.param.what;
-  for (char& c : name) {
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  }
-  return name;
-}
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
 
 class DecodedRequest : public testing::TestWithParam<EntryCase> {};
 
@@ -78,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   "contentLength=7\r\nabc=def\r\n",
                   7}),
-    CaseName);
+    CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Post, DecodedRequest,
@@ -118,14 +109,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "contentLength=6\r\na=1\\x0D\\x0A2\r\n", 7},
         EntryCase{"raw zero byte ends a value", {"REQUEST_METHOD=POST", Form, "CONTENT_LENGTH=9"},
                   std::string("a=1\0x&b=2", 9), "contentLength=9\r\na=1\r\nb=2\r\n", 7}),
-    CaseName);
+    CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Other, DecodedRequest,
     testing::Values(EntryCase{"HEAD", {"REQUEST_METHOD=HEAD", "QUERY_STRING=a=1"}, "", "contentLength=0\r\n", 7},
                     EntryCase{"no method", {"QUERY_STRING=a=1", "CONTENT_LENGTH=12"}, "", "contentLength=12\r\n",
                               7}),
-    CaseName);
+    CaseName());
 
 // Decoding failures end the process with -1 (255 on the wire) before the
 // handler runs: nothing at all is written.
@@ -142,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Announcing 2 GB costs nothing: the body is read as it arrives.
         EntryCase{"huge announced length", {"REQUEST_METHOD=POST", Form, "CONTENT_LENGTH=2147483647"}, "a=1", "",
                   255}),
-    CaseName);
+    CaseName());
 
 TEST(ProcessEntry, LargeBodyWithLineEndsAcrossReadChunks) {
   std::string body = "a=";
@@ -188,10 +179,8 @@ TEST(ProcessEntry, EveryLineFeedGoesOutAsCarriageReturnLineFeed) {
 }
 
 TEST(ProcessEntry, CapturedRequestReplaysInAnotherProcess) {
-  char path[] = "/tmp/gateway-capture-XXXXXX";
-  int fd = mkstemp(path);
-  ASSERT_GE(fd, 0);
-  close(fd);
+  const TemporaryFile capture("gateway-capture");
+  const std::string& path = capture.Path();
 
   ProcessResult saved = RunProbe({"PROBE_MODE=save", std::string("PROBE_CAPTURE=") + path, "REQUEST_METHOD=POST",
                                   Form, "CONTENT_LENGTH=15", "REMOTE_ADDR=127.0.0.1"},
@@ -200,7 +189,6 @@ TEST(ProcessEntry, CapturedRequestReplaysInAnotherProcess) {
 
   ProcessResult restored = RunProbe({"PROBE_MODE=restore", std::string("PROBE_CAPTURE=") + path,
                                      "REQUEST_METHOD=GET", "QUERY_STRING=other=1"});
-  std::remove(path);
   EXPECT_EQ(restored.exitStatus, 0);
   EXPECT_EQ(restored.out,
             "restore=2\r\nSERVER_SOFTWARE=\r\nSERVER_NAME=\r\nGATEWAY_INTERFACE=\r\nSERVER_PROTOCOL=\r\n"

@@ -4,10 +4,8 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <cctype>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +13,8 @@
 #include "gateway/form_entry.h"
 #include "gateway/request_capture.h"
 #include "gateway/request_intake.h"
+#include "tests/support/case_name.h"
+#include "tests/support/temporary_file.h"
 
 namespace {
 
@@ -27,32 +27,21 @@ std::string Record(const std::string& text) { return LittleEndian(static_cast<st
 class CaptureFile : public testing::Test {
  protected:
   void SetUp() override {
-    char path[] = "/tmp/gateway-capture-XXXXXX";
-    int fd = mkstemp(path);
-    ASSERT_GE(fd, 0);
-    close(fd);
-    m_path = path;
     FreeRequest();
     for (const CgiVariable& variable : CgiVariables) CgiEnvironment.*variable.text = "";
     CgiEnvironment.contentLength = 0;
   }
   void TearDown() override {
-    std::remove(m_path.c_str());
     CgiEnvironment.environmentRestored = true;  // so that FreeRequest empties the texts too
     FreeRequest();
   }
 
-  std::string FileBytes() const {
-    std::ifstream file(m_path, std::ios::binary);
-    std::stringstream content;
-    content << file.rdbuf();
-    return content.str();
-  }
+  std::string FileBytes() const { return m_capture.Content(); }
   void WriteFileBytes(const std::string& bytes) const {
-    std::ofstream(m_path, std::ios::binary | std::ios::trunc) << bytes;
+    std::ofstream(m_capture.Path(), std::ios::binary | std::ios::trunc) << bytes;
   }
 
-  std::string m_path;
+  const TemporaryFile m_capture{"gateway-capture"};
 };
 
 // Every environment text holds its variable's name, so places can be told apart.
@@ -69,12 +58,12 @@ std::string NamedEnvironmentBytes() {
 
 TEST_F(CaptureFile, RequestWithoutEntriesIsEighteenRecordsAndTheLength) {
   SetNamedEnvironment();
-  ASSERT_EQ(SaveRequest(m_path.c_str()), CaptureOk);
+  ASSERT_EQ(SaveRequest(m_capture.Path().c_str()), CaptureOk);
   EXPECT_EQ(FileBytes(), NamedEnvironmentBytes());
 
   for (const CgiVariable& variable : CgiVariables) CgiEnvironment.*variable.text = "changed";
   FormEntries = {{"stale", "entry"}};
-  ASSERT_EQ(RestoreRequest(m_path.c_str()), CaptureOk);
+  ASSERT_EQ(RestoreRequest(m_capture.Path().c_str()), CaptureOk);
   EXPECT_TRUE(FormEntries.empty());
   EXPECT_TRUE(CgiEnvironment.environmentRestored);
   for (const CgiVariable& variable : CgiVariables) EXPECT_EQ(CgiEnvironment.*variable.text, variable.name);
@@ -86,12 +75,12 @@ TEST_F(CaptureFile, SaveAndRestoreReproduceEveryEntryInOrder) {
   const std::vector<FormEntry> entries = {
       {"a", "1"}, {"", "empty name"}, {"empty value", ""}, {"a", "2"}, {"", ""}, {"bin", "\xe9\r\n\x1a\xff"}};
   FormEntries = entries;
-  ASSERT_EQ(SaveRequest(m_path.c_str()), CaptureOk);
+  ASSERT_EQ(SaveRequest(m_capture.Path().c_str()), CaptureOk);
   std::string expected = NamedEnvironmentBytes();
   for (const FormEntry& entry : entries) expected += Record(entry.name) + Record(entry.value);
   EXPECT_EQ(FileBytes(), expected);
 
-  ASSERT_EQ(RestoreRequest(m_path.c_str()), CaptureOk);
+  ASSERT_EQ(RestoreRequest(m_capture.Path().c_str()), CaptureOk);
   ASSERT_EQ(FormEntries.size(), entries.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
     EXPECT_EQ(FormEntries[i].name, entries[i].name) << i;
@@ -105,23 +94,13 @@ TEST_F(CaptureFile, SaveAndRestoreReproduceEveryEntryInOrder) {
 }
 
 struct DamagedCase {
-  const char* what;
+  const char* name;
   std::string tail;  // after the 18 records and the length
   CaptureResult result;
   std::vector<FormEntry> entries;
 };
 
-void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.what; }
-
-// Test names from the case descriptions: "body shorter than announced"
-// becomes body_shorter_than_announced.
-std::string CaseName(const testing::TestParamInfo<DamagedCase>& info) {
-  std::string name = info.param.what;
-  for (char& c : name) {
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  }
-  return name;
-}
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 
 class DamagedCaptureFile : public CaptureFile, public testing::WithParamInterface<DamagedCase> {};
 
@@ -129,7 +108,7 @@ TEST_P(DamagedCaptureFile, RestoresWhatTheFileDeliversWhole) {
   const DamagedCase& c = GetParam();
   WriteFileBytes(NamedEnvironmentBytes() + c.tail);
   FormEntries = {{"stale", "entry"}};
-  EXPECT_EQ(RestoreRequest(m_path.c_str()), c.result);
+  EXPECT_EQ(RestoreRequest(m_capture.Path().c_str()), c.result);
   ASSERT_EQ(FormEntries.size(), c.entries.size());
   for (std::size_t i = 0; i < c.entries.size(); ++i) {
     EXPECT_EQ(FormEntries[i].name, c.entries[i].name);
@@ -155,14 +134,14 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"forged value length", Record("a") + LittleEndian(0x7ffffff0) + "abc", CaptureFailed, {}},
         DamagedCase{"zero byte ends a text", Record(std::string("ab\0c", 4)) + Record("v"), CaptureOk,
                     {{"ab", "v"}}}),
-    CaseName);
+    CaseName());
 
 TEST_F(CaptureFile, FileCutInsideTheEnvironmentFails) {
   const std::string whole = NamedEnvironmentBytes();
   for (std::size_t cut : {std::size_t{0}, std::size_t{3}, std::size_t{20}, whole.size() - 5, whole.size() - 1}) {
     WriteFileBytes(whole.substr(0, cut));
     FormEntries = {{"stale", "entry"}};
-    EXPECT_EQ(RestoreRequest(m_path.c_str()), CaptureFailed) << cut;
+    EXPECT_EQ(RestoreRequest(m_capture.Path().c_str()), CaptureFailed) << cut;
     EXPECT_TRUE(FormEntries.empty());
     EXPECT_FALSE(CgiEnvironment.environmentRestored);
   }
@@ -171,7 +150,7 @@ TEST_F(CaptureFile, FileCutInsideTheEnvironmentFails) {
 TEST_F(CaptureFile, RecordsReadBeforeAFailureKeepTheirNewValues) {
   CgiEnvironment.httpUserAgent = "old agent";
   WriteFileBytes(Record("software") + Record("name") + LittleEndian(1000) + "short");
-  EXPECT_EQ(RestoreRequest(m_path.c_str()), CaptureFailed);
+  EXPECT_EQ(RestoreRequest(m_capture.Path().c_str()), CaptureFailed);
   EXPECT_EQ(CgiEnvironment.serverSoftware, "software");
   EXPECT_EQ(CgiEnvironment.serverName, "name");
   EXPECT_EQ(CgiEnvironment.gatewayInterface, "");
@@ -180,7 +159,7 @@ TEST_F(CaptureFile, RecordsReadBeforeAFailureKeepTheirNewValues) {
 
 TEST_F(CaptureFile, MissingFileFailsAndLeavesNoEntries) {
   FormEntries = {{"stale", "entry"}};
-  EXPECT_EQ(RestoreRequest((m_path + ".missing").c_str()), CaptureFailed);
+  EXPECT_EQ(RestoreRequest((m_capture.Path() + ".missing").c_str()), CaptureFailed);
   EXPECT_TRUE(FormEntries.empty());
 }
 
@@ -200,13 +179,13 @@ TEST_F(CaptureFile, FailedWriteDeletesTheFile) {
       setrlimit(RLIMIT_FSIZE, &fileSize);
       SetNamedEnvironment();
       FormEntries = {{"big", std::string(limit == 10 ? 10 : 100000, 'x')}};
-      _exit(SaveRequest(m_path.c_str()));
+      _exit(SaveRequest(m_capture.Path().c_str()));
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), CaptureFailed) << limit;
-    EXPECT_NE(access(m_path.c_str(), F_OK), 0) << limit;
+    EXPECT_NE(access(m_capture.Path().c_str(), F_OK), 0) << limit;
   }
 }
 

@@ -14,6 +14,7 @@ struct RuleCase {
   std::string read;
   std::string expected;
 };
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
 
 class CatalogueTexts : public testing::TestWithParam<RuleCase> {};
 

@@ -3,7 +3,6 @@
 // a reviewed file under golden/ (see README.md).
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,6 +12,7 @@
 
 #include "tests/search_page/fixture_catalogues.h"
 #include "tests/support/run_process.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ const GoldenWorld& World() {
 }
 
 struct GoldenCase {
-  const char* title;
+  const char* name;
   const char* catalogue;
   const char* query;
   const char* golden;
@@ -89,7 +89,7 @@ struct GoldenCase {
   int exitStatus = 0;
 };
 
-std::ostream& operator<<(std::ostream& out, const GoldenCase& golden) { return out << golden.title; }
+std::ostream& operator<<(std::ostream& out, const GoldenCase& golden) { return out << golden.name; }
 
 class GoldenPage : public testing::TestWithParam<GoldenCase> {};
 
@@ -148,11 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "failure_mid_page", Offers::Standard, 1},
         GoldenCase{"data source down", "down", "TextoABuscar=jarabe&NumeroPagina=1", "data_source_down",
                    Offers::Standard, 1}),
-    [](const testing::TestParamInfo<GoldenCase>& info) {
-      std::string name;
-      for (const char* c = info.param.title; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-      return name;
-    });
+    CaseName());
 
 TEST(GoldenRequest, PostGivesTheSamePageAsGet) {
   const std::string body = "TextoABuscar=jarabe&NumeroPagina=1";

@@ -1,7 +1,6 @@
 #include "search_page/read_text_file.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "search_page/offers_block.h"
@@ -75,14 +75,21 @@ TEST_F(TemplateFolder, MissingOrNonRegularTemplateReadsAsError) {
   EXPECT_EQ(ReadTextFile(OffersTemplatePath), "Error");
 }
 
-// Concurrent requests read the template while others hold it open or locked.
-TEST_F(TemplateFolder, TemplateHeldOpenByAnotherReaderIsStillRead) {
+std::size_t OpenDescriptors() {
+  return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
+
+// Whatever the outcome, the template's descriptor is closed again: a read
+// that kept it would hold the file open for the rest of the request.
+TEST_F(TemplateFolder, EveryReadClosesTheTemplate) {
+  const std::size_t before = OpenDescriptors();
+  EXPECT_EQ(ReadTextFile("Plantillas/missing.txt"), "Error");
+  EXPECT_EQ(OpenDescriptors(), before) << "missing";
   WriteTemplate("Ofertas");
-  const int held = open(OffersTemplatePath, O_RDONLY);
-  ASSERT_GE(held, 0);
-  ASSERT_EQ(flock(held, LOCK_EX), 0);
   EXPECT_EQ(ReadTextFile(OffersTemplatePath), "Ofertas");
-  close(held);
+  EXPECT_EQ(OpenDescriptors(), before) << "read";
+  EXPECT_EQ(ReadTextFile("Plantillas"), "Error");
+  EXPECT_EQ(OpenDescriptors(), before) << "a folder";
 }
 
 }  // namespace
