@@ -8,7 +8,7 @@ std::string DescripcionProductosSet::DefaultSQL() const { return "[DescripcionPr
 
 // Every column is declared, selected and fetched, also those the page never shows.
 void DescripcionProductosSet::ExchangeFields(FieldExchange& exchange) {
-  exchange.SetFieldType(FieldExchange::outputColumn);
+  exchange.SetFieldType(FieldExchange::OutputColumn);
   exchange.Text("[Codigo]", Codigo);
   exchange.Text("[Nombre]", Nombre);
   exchange.Text("[DescripcionCorta]", DescripcionCorta);

@@ -18,10 +18,10 @@ void FieldExchange::CopyParameter(const std::string& member, std::size_t index) 
 }
 
 void FieldExchange::Text(const char* sqlName, std::string& member) {
-  if (m_fieldType == inputParam) {
+  if (m_fieldType == InputParam) {
     const std::size_t index = m_nextParam++;
     switch (m_operation) {
-      case bindParameters: {
+      case BindParameters: {
         CopyParameter(member, index);
         SQLLEN& indicator = m_buffers.paramLengths[index];
         indicator = SQL_NTS;
@@ -29,10 +29,10 @@ void FieldExchange::Text(const char* sqlName, std::string& member) {
         const SQLRETURN rc = SQLBindParameter(
             m_hstmt, static_cast<SQLUSMALLINT>(index + 1), SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
             buffer.size() - 1, 0, buffer.data(), static_cast<SQLLEN>(buffer.size()), &indicator);
-        CheckCall(rc, OdbcCall::bindingParameter, m_hdbc, m_hstmt);
+        CheckCall(rc, OdbcCall::BindingParameter, m_hdbc, m_hstmt);
         break;
       }
-      case copyParameters:
+      case CopyParameters:
         CopyParameter(member, index);
         break;
       default:
@@ -43,19 +43,19 @@ void FieldExchange::Text(const char* sqlName, std::string& member) {
 
   const std::size_t index = m_nextField++;
   switch (m_operation) {
-    case collectNames:
+    case CollectNames:
       m_names.emplace_back(sqlName);
       break;
-    case bindColumns:
+    case BindColumns:
       if (index < m_columnsToBind) {
         TextBuffer& buffer = m_buffers.fieldTexts[index];
         const SQLRETURN rc =
             SQLBindCol(m_hstmt, static_cast<SQLUSMALLINT>(index + 1), SQL_C_CHAR, buffer.data(),
                        static_cast<SQLLEN>(buffer.size()), &m_buffers.fieldLengths[index]);
-        CheckCall(rc, OdbcCall::onStatement, m_hdbc, m_hstmt);
+        CheckCall(rc, OdbcCall::OnStatement, m_hdbc, m_hstmt);
       }
       break;
-    case fixUpFields:
+    case FixUpFields:
       if (index < m_columnsToBind) {
         SQLLEN& indicator = m_buffers.fieldLengths[index];
         if (indicator == SQL_NULL_DATA) {

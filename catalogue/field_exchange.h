@@ -1,7 +1,7 @@
 #pragma once
 // The walk over a record set's declared fields. A record-set class lists, in
 // ExchangeFields, first its output fields (result column k fills output field
-// k, whatever the column is called) and then, after SetFieldType(inputParam),
+// k, whatever the column is called) and then, after SetFieldType(InputParam),
 // its parameters (parameter k feeds the k-th "?" marker). Every field is a
 // text of at most 255 bytes, exchanged with ODBC as SQL_C_CHAR / SQL_VARCHAR.
 // The record set runs the same list for each of its operations below.
@@ -16,7 +16,7 @@ using TextBuffer = std::array<char, 256>;
 
 class FieldExchange {
  public:
-  enum FieldType { outputColumn, inputParam };
+  enum FieldType { OutputColumn, InputParam };
 
   void SetFieldType(FieldType type) { m_fieldType = type; }
   // One field: its SQL name (an output field's as it is to appear in the
@@ -27,11 +27,11 @@ class FieldExchange {
   friend class RecordSet;
 
   enum Operation {
-    collectNames,     // output names into `names`, parameters counted
-    bindParameters,   // copy each parameter into its buffer and bind it
-    copyParameters,   // copy each parameter into its (already bound) buffer
-    bindColumns,      // bind output field k to column k, for the first `columns` fields
-    fixUpFields,      // copy the fetched row into the members
+    CollectNames,     // output names into `names`, parameters counted
+    BindParameters,   // copy each parameter into its buffer and bind it
+    CopyParameters,   // copy each parameter into its (already bound) buffer
+    BindColumns,      // bind output field k to column k, for the first `columns` fields
+    FixUpFields,      // copy the fetched row into the members
   };
 
   struct Buffers {
@@ -50,9 +50,9 @@ class FieldExchange {
   SQLHDBC m_hdbc;
   SQLHSTMT m_hstmt;
   Buffers m_buffers;
-  FieldType m_fieldType = outputColumn;
+  FieldType m_fieldType = OutputColumn;
   std::size_t m_nextField = 0;  // output fields seen so far
   std::size_t m_nextParam = 0;  // parameters seen so far
-  std::vector<std::string> m_names;  // collectNames: the output fields' SQL names
-  std::size_t m_columnsToBind = 0;   // bindColumns: the result's column count
+  std::vector<std::string> m_names;  // CollectNames: the output fields' SQL names
+  std::size_t m_columnsToBind = 0;   // BindColumns: the result's column count
 };

@@ -6,12 +6,12 @@
 
 bool CallSucceeded(SQLRETURN rc, OdbcCall call) {
   switch (call) {
-    case OdbcCall::bindingParameter:
+    case OdbcCall::BindingParameter:
       return rc == SQL_SUCCESS;
-    case OdbcCall::onStatement:
+    case OdbcCall::OnStatement:
       if (rc == SQL_NEED_DATA) return true;
       break;
-    case OdbcCall::onConnection:
+    case OdbcCall::OnConnection:
       break;
   }
   return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO || rc == SQL_NO_DATA_FOUND;

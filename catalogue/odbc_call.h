@@ -6,9 +6,9 @@
 #include <sql.h>
 
 enum class OdbcCall {
-  onConnection,      // the rule as it stands (also environment and handle allocation)
-  onStatement,       // SQL_NEED_DATA succeeds too
-  bindingParameter,  // only SQL_SUCCESS: a binding answered with information is refused
+  OnConnection,      // the rule as it stands (also environment and handle allocation)
+  OnStatement,       // SQL_NEED_DATA succeeds too
+  BindingParameter,  // only SQL_SUCCESS: a binding answered with information is refused
 };
 
 bool CallSucceeded(SQLRETURN rc, OdbcCall call);

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::string_view odbcPrefix = "ODBC;";
+constexpr std::string_view kOdbcPrefix = "ODBC;";
 
 SQLPOINTER AsPointer(SQLULEN value) { return reinterpret_cast<SQLPOINTER>(value); }
 
@@ -22,30 +22,30 @@ OdbcConnection::~OdbcConnection() { Release(); }
 
 bool OdbcConnection::Open(const std::string& dataSourceName, bool exclusive, bool readOnly,
                           const std::string& connectString, bool useCursorLibrary) {
-  if (connectString.size() < odbcPrefix.size() ||
-      !EqualsIgnoreCase(std::string_view(connectString).substr(0, odbcPrefix.size()), odbcPrefix)) {
+  if (connectString.size() < kOdbcPrefix.size() ||
+      !EqualsIgnoreCase(std::string_view(connectString).substr(0, kOdbcPrefix.size()), kOdbcPrefix)) {
     return false;
   }
-  std::string text = connectString.substr(odbcPrefix.size());
+  std::string text = connectString.substr(kOdbcPrefix.size());
   // A connect string that names the data source already then names it twice;
   // the driver manager takes the first.
   if (!dataSourceName.empty()) text += ";DSN=" + dataSourceName;
-  const unsigned options = (exclusive ? openExclusive : 0u) | (readOnly ? openReadOnly : 0u) |
-                           (useCursorLibrary ? useCursorLib : 0u);
+  const unsigned options = (exclusive ? OpenExclusive : 0u) | (readOnly ? OpenReadOnly : 0u) |
+                           (useCursorLibrary ? UseCursorLib : 0u);
   return OpenWithOptions(text, options);
 }
 
 bool OdbcConnection::OpenWithOptions(const std::string& connectString, unsigned options) {
-  m_bUpdatable = (options & openReadOnly) == 0;
+  m_bUpdatable = (options & OpenReadOnly) == 0;
   m_strConnect = connectString;
   try {
     if (!m_hdbc) m_hdbc.Allocate();
     const SQLHDBC hdbc = m_hdbc.Get();
     SQLSetConnectAttr(hdbc, SQL_ATTR_LOGIN_TIMEOUT, AsPointer(m_dwLoginTimeout), 0);
     if (!m_bUpdatable) SQLSetConnectAttr(hdbc, SQL_ATTR_ACCESS_MODE, AsPointer(SQL_MODE_READ_ONLY), 0);
-    if (options & useCursorLib) {
+    if (options & UseCursorLib) {
       const SQLRETURN rc = SQLSetConnectAttr(hdbc, SQL_ATTR_ODBC_CURSORS, AsPointer(SQL_CUR_USE_ODBC), 0);
-      CheckCall(rc, OdbcCall::onConnection, hdbc, SQL_NULL_HSTMT);
+      CheckCall(rc, OdbcCall::OnConnection, hdbc, SQL_NULL_HSTMT);
     }
 
     // No window exists to parent the driver's dialog, so a connect string that
@@ -60,9 +60,9 @@ bool OdbcConnection::OpenWithOptions(const std::string& connectString, unsigned 
       Release();
       return false;
     }
-    CheckCall(rc, OdbcCall::onConnection, hdbc, SQL_NULL_HSTMT);
+    CheckCall(rc, OdbcCall::OnConnection, hdbc, SQL_NULL_HSTMT);
     m_hdbc.MarkConnected();
-    m_strConnect = std::string(odbcPrefix) + reinterpret_cast<const char*>(out.data());
+    m_strConnect = std::string(kOdbcPrefix) + reinterpret_cast<const char*>(out.data());
     ReadDriverInformation();
   } catch (...) {
     Release();
@@ -78,7 +78,7 @@ void OdbcConnection::ReadDriverInformation() {
   auto getNumber = [hdbc](SQLUSMALLINT info) {
     SQLSMALLINT value = 0;
     const SQLRETURN rc = SQLGetInfo(hdbc, info, &value, sizeof value, nullptr);
-    CheckCall(rc, OdbcCall::onConnection, hdbc, SQL_NULL_HSTMT);
+    CheckCall(rc, OdbcCall::OnConnection, hdbc, SQL_NULL_HSTMT);
     return value;
   };
   if (getNumber(SQL_ODBC_API_CONFORMANCE) < SQL_OAC_LEVEL1) throw DatabaseFailure(DbErrApiConformance);
@@ -89,7 +89,7 @@ void OdbcConnection::ReadDriverInformation() {
     SQLSMALLINT length = 0;
     const SQLRETURN rc = SQLGetInfo(hdbc, SQL_DATA_SOURCE_READ_ONLY, readOnly.data(),
                                     static_cast<SQLSMALLINT>(readOnly.size()), &length);
-    m_bUpdatable = CallSucceeded(rc, OdbcCall::onConnection) && length == 1 && readOnly[0] != 'Y';
+    m_bUpdatable = CallSucceeded(rc, OdbcCall::OnConnection) && length == 1 && readOnly[0] != 'Y';
   } else {
     SQLSetConnectAttr(hdbc, SQL_ATTR_ACCESS_MODE, AsPointer(SQL_MODE_READ_ONLY), 0);
   }
@@ -98,7 +98,7 @@ void OdbcConnection::ReadDriverInformation() {
   SQLSMALLINT length = 0;
   const SQLRETURN rc = SQLGetInfo(hdbc, SQL_IDENTIFIER_QUOTE_CHAR, quote.data(),
                                   static_cast<SQLSMALLINT>(quote.size()), &length);
-  m_chNameQuote = CallSucceeded(rc, OdbcCall::onConnection) && length == 1 ? static_cast<char>(quote[0]) : ' ';
+  m_chNameQuote = CallSucceeded(rc, OdbcCall::OnConnection) && length == 1 ? static_cast<char>(quote[0]) : ' ';
 }
 
 void OdbcConnection::Close() {
@@ -129,9 +129,9 @@ std::string OdbcConnection::QuoteIdentifiers(const std::string& statement) const
 }
 
 void OdbcConnection::SetUpStatement(SQLHSTMT hstmt) {
-  if (m_dwQueryTimeout == noQueryTimeout) return;
+  if (m_dwQueryTimeout == kNoQueryTimeout) return;
   const SQLRETURN rc = SQLSetStmtAttr(hstmt, SQL_ATTR_QUERY_TIMEOUT, AsPointer(m_dwQueryTimeout), 0);
-  if (!CallSucceeded(rc, OdbcCall::onStatement)) m_dwQueryTimeout = noQueryTimeout;
+  if (!CallSucceeded(rc, OdbcCall::OnStatement)) m_dwQueryTimeout = kNoQueryTimeout;
 }
 
 void OdbcConnection::AddRecordSet(RecordSet* set) {

@@ -17,8 +17,8 @@ class RecordSet;
 
 class OdbcConnection {
  public:
-  enum OpenOptions : unsigned { openExclusive = 1, openReadOnly = 2, useCursorLib = 4 };
-  static constexpr std::uint32_t noQueryTimeout = 0xFFFFFFFF;
+  enum OpenOptions : unsigned { OpenExclusive = 1, OpenReadOnly = 2, UseCursorLib = 4 };
+  static constexpr std::uint32_t kNoQueryTimeout = 0xFFFFFFFF;
 
   OdbcConnection() = default;
   ~OdbcConnection();

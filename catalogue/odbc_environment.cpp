@@ -23,13 +23,13 @@ SQLHDBC AllocateConnection() {
   std::lock_guard<std::mutex> guard(Lock());
   if (environment == SQL_NULL_HENV) {
     SQLHENV henv = SQL_NULL_HENV;
-    if (!CallSucceeded(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &henv), OdbcCall::onConnection)) {
+    if (!CallSucceeded(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &henv), OdbcCall::OnConnection)) {
       if (henv != SQL_NULL_HENV) SQLFreeHandle(SQL_HANDLE_ENV, henv);
       throw MemoryFailure();
     }
     const SQLRETURN rc = SQLSetEnvAttr(
         henv, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC2), 0);
-    if (!CallSucceeded(rc, OdbcCall::onConnection)) {
+    if (!CallSucceeded(rc, OdbcCall::OnConnection)) {
       // Not yet the process's environment, so no diagnostics are read for
       // it: the failure carries the bare code.
       SQLFreeHandle(SQL_HANDLE_ENV, henv);
@@ -39,7 +39,7 @@ SQLHDBC AllocateConnection() {
   }
   SQLHDBC hdbc = SQL_NULL_HDBC;
   const SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_DBC, environment, &hdbc);
-  CheckCall(rc, OdbcCall::onConnection, SQL_NULL_HDBC, SQL_NULL_HSTMT);
+  CheckCall(rc, OdbcCall::OnConnection, SQL_NULL_HDBC, SQL_NULL_HSTMT);
   ++connectionCount;
   return hdbc;
 }

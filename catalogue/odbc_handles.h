@@ -15,15 +15,15 @@ class ConnectionHandle {
 
   // A new handle on the process's environment (raises as AllocateConnection).
   void Allocate() { m_hdbc = OdbcEnvironment::AllocateConnection(); }
-  void MarkConnected() { m_bConnected = true; }
+  void MarkConnected() { m_connected = true; }
 
   // Disconnects when connected, then frees the handle.
   void Release() noexcept {
     if (m_hdbc == SQL_NULL_HDBC) return;
-    if (m_bConnected) SQLDisconnect(m_hdbc);
+    if (m_connected) SQLDisconnect(m_hdbc);
     OdbcEnvironment::FreeConnection(m_hdbc);
     m_hdbc = SQL_NULL_HDBC;
-    m_bConnected = false;
+    m_connected = false;
   }
 
   SQLHDBC Get() const { return m_hdbc; }
@@ -31,7 +31,7 @@ class ConnectionHandle {
 
  private:
   SQLHDBC m_hdbc = SQL_NULL_HDBC;
-  bool m_bConnected = false;
+  bool m_connected = false;
 };
 
 class StatementHandle {

@@ -8,11 +8,11 @@ std::string ProductosSet::DefaultConnect() const { return "ODBC;DSN=DBTorvane"; 
 std::string ProductosSet::DefaultSQL() const { return "[Productos]"; }
 
 void ProductosSet::ExchangeFields(FieldExchange& exchange) {
-  exchange.SetFieldType(FieldExchange::outputColumn);
+  exchange.SetFieldType(FieldExchange::OutputColumn);
   exchange.Text("[Codigo]", Codigo);
   exchange.Text("[Seccion]", Seccion);
   exchange.Text("[Familia]", Familia);
   exchange.Text("[Grupo]", Grupo);
-  exchange.SetFieldType(FieldExchange::inputParam);
+  exchange.SetFieldType(FieldExchange::InputParam);
   exchange.Text("Codigo", ParamCodigo);
 }

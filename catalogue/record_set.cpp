@@ -34,7 +34,7 @@ std::string RecordSet::DefaultSQL() const { return {}; }
 
 bool RecordSet::Open(int openType, const std::string& sql, unsigned options) {
   m_nOpenType = openType == useDefaultType ? m_nClassOpenType : openType;
-  m_nOpenOptions = options;
+  m_openOptions = options;
   // The store passes no option, which asks for a cursor that permits changes:
   // that only decides the concurrency asked for below.
   m_bUpdatable = true;
@@ -86,7 +86,7 @@ bool RecordSet::ObtainStatement() {
   const SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_STMT, m_pDatabase->Handle(), &hstmt);
   // A statement that cannot be had is reported as an invalid handle, without
   // the driver's diagnostics.
-  if (!CallSucceeded(rc, OdbcCall::onConnection)) throw DatabaseFailure(SQL_INVALID_HANDLE);
+  if (!CallSucceeded(rc, OdbcCall::OnConnection)) throw DatabaseFailure(SQL_INVALID_HANDLE);
   m_hstmt.Adopt(hstmt);
   m_pDatabase->AddRecordSet(this);
   return true;
@@ -97,7 +97,7 @@ bool RecordSet::ObtainStatement() {
 // prepared (the driver manager refuses them on a prepared statement).
 void RecordSet::SetUpKeysetCursor() {
   const SQLHDBC hdbc = m_pDatabase->Handle();
-  auto checked = [hdbc](SQLRETURN rc) { CheckCall(rc, OdbcCall::onConnection, hdbc, SQL_NULL_HSTMT); };
+  auto checked = [hdbc](SQLRETURN rc) { CheckCall(rc, OdbcCall::OnConnection, hdbc, SQL_NULL_HSTMT); };
 
   SQLUSMALLINT exists = SQL_FALSE;
   checked(SQLGetFunctions(hdbc, SQL_API_SQLEXTENDEDFETCH, &exists));
@@ -115,17 +115,17 @@ void RecordSet::SetUpKeysetCursor() {
   checked(SQLGetInfo(hdbc, SQL_SCROLL_OPTIONS, &scrollOptions, sizeof scrollOptions, nullptr));
   if ((scrollOptions & SQL_SO_KEYSET_DRIVEN) == 0) throw DatabaseFailure(DbErrKeysetNotSupported);
 
-  m_nConcurrency = SQL_CONCUR_READ_ONLY;
-  m_dwDriverConcurrency = 0;
+  m_concurrency = SQL_CONCUR_READ_ONLY;
+  m_driverConcurrency = 0;
   if ((m_bUpdatable || m_bAppendable) && m_pDatabase->IsUpdatable()) {
-    checked(SQLGetInfo(hdbc, SQL_SCROLL_CONCURRENCY, &m_dwDriverConcurrency,
-                       sizeof m_dwDriverConcurrency, nullptr));
-    if (m_dwDriverConcurrency & SQL_SCCO_OPT_ROWVER) {
-      m_nConcurrency = SQL_CONCUR_ROWVER;
-    } else if (m_dwDriverConcurrency & SQL_SCCO_OPT_VALUES) {
-      m_nConcurrency = SQL_CONCUR_VALUES;
-    } else if (m_dwDriverConcurrency & SQL_SCCO_LOCK) {
-      m_nConcurrency = SQL_CONCUR_LOCK;
+    checked(SQLGetInfo(hdbc, SQL_SCROLL_CONCURRENCY, &m_driverConcurrency,
+                       sizeof m_driverConcurrency, nullptr));
+    if (m_driverConcurrency & SQL_SCCO_OPT_ROWVER) {
+      m_concurrency = SQL_CONCUR_ROWVER;
+    } else if (m_driverConcurrency & SQL_SCCO_OPT_VALUES) {
+      m_concurrency = SQL_CONCUR_VALUES;
+    } else if (m_driverConcurrency & SQL_SCCO_LOCK) {
+      m_concurrency = SQL_CONCUR_LOCK;
     }
   }
 
@@ -134,7 +134,7 @@ void RecordSet::SetUpKeysetCursor() {
   const SQLHSTMT hstmt = m_hstmt.Get();
   SQLRETURN rc = SQLSetStmtAttr(hstmt, SQL_ATTR_CURSOR_TYPE, AsPointer(SQL_CURSOR_KEYSET_DRIVEN), 0);
   CheckStatementCall(rc);
-  rc = SQLSetStmtAttr(hstmt, SQL_ATTR_CONCURRENCY, AsPointer(m_nConcurrency), 0);
+  rc = SQLSetStmtAttr(hstmt, SQL_ATTR_CONCURRENCY, AsPointer(m_concurrency), 0);
   CheckStatementCall(rc);
 }
 
@@ -144,7 +144,7 @@ FieldExchange RecordSet::MakeExchange(FieldExchange::Operation operation) {
 }
 
 void RecordSet::ComposeAndBind(const std::string& sql) {
-  FieldExchange declared = MakeExchange(FieldExchange::collectNames);
+  FieldExchange declared = MakeExchange(FieldExchange::CollectNames);
   ExchangeFields(declared);
   m_nFields = declared.m_names.size();
   m_nParams = declared.m_nextParam;
@@ -156,7 +156,7 @@ void RecordSet::ComposeAndBind(const std::string& sql) {
   // Parameters are bound once per open, whether or not the statement has
   // markers; Requery refreshes the bound buffers in place.
   if (m_nParams != 0) {
-    FieldExchange binding = MakeExchange(FieldExchange::bindParameters);
+    FieldExchange binding = MakeExchange(FieldExchange::BindParameters);
     ExchangeFields(binding);
   }
   const std::string text = sql.empty() ? DefaultSQL() : sql;
@@ -172,18 +172,18 @@ void RecordSet::Prepare() {
     const SQLRETURN rc = CallWhileStillExecuting([&] {
       return SQLPrepare(hstmt, reinterpret_cast<SQLCHAR*>(m_strSQL.data()), SQL_NTS);
     });
-    if (CallSucceeded(rc, OdbcCall::onStatement)) return;
+    if (CallSucceeded(rc, OdbcCall::OnStatement)) return;
     DatabaseFailure failure = DatabaseFailure::FromCall(rc, m_pDatabase->Handle(), hstmt);
-    if (m_nConcurrency == SQL_CONCUR_READ_ONLY || !failure.HasState("S1C00")) throw failure;
-    if ((m_dwDriverConcurrency & SQL_SCCO_LOCK) &&
-        (m_nConcurrency == SQL_CONCUR_ROWVER || m_nConcurrency == SQL_CONCUR_VALUES)) {
-      m_nConcurrency = SQL_CONCUR_LOCK;
+    if (m_concurrency == SQL_CONCUR_READ_ONLY || !failure.HasState("S1C00")) throw failure;
+    if ((m_driverConcurrency & SQL_SCCO_LOCK) &&
+        (m_concurrency == SQL_CONCUR_ROWVER || m_concurrency == SQL_CONCUR_VALUES)) {
+      m_concurrency = SQL_CONCUR_LOCK;
     } else {
-      m_nConcurrency = SQL_CONCUR_READ_ONLY;
+      m_concurrency = SQL_CONCUR_READ_ONLY;
       m_bUpdatable = false;
       m_bAppendable = false;
     }
-    const SQLRETURN set = SQLSetStmtAttr(hstmt, SQL_ATTR_CONCURRENCY, AsPointer(m_nConcurrency), 0);
+    const SQLRETURN set = SQLSetStmtAttr(hstmt, SQL_ATTR_CONCURRENCY, AsPointer(m_concurrency), 0);
     CheckStatementCall(set);
   }
 }
@@ -197,7 +197,7 @@ void RecordSet::Execute() {
     SQLULEN concurrency = 0;
     const SQLRETURN got = SQLGetStmtAttr(hstmt, SQL_ATTR_CONCURRENCY, &concurrency, 0, nullptr);
     CheckStatementCall(got);
-    m_nConcurrency = concurrency;
+    m_concurrency = concurrency;
     if (concurrency == SQL_CONCUR_READ_ONLY) {
       m_bUpdatable = false;
       m_bAppendable = false;
@@ -235,7 +235,7 @@ void RecordSet::Close() {
   if (m_pDatabase != nullptr) m_pDatabase->RemoveRecordSet(this);
   m_bEOF = true;
   m_bBOF = true;
-  m_bFieldsBound = false;
+  m_fieldsBound = false;
   m_nFieldsBound = 0;
 }
 
@@ -247,11 +247,11 @@ bool RecordSet::Requery() {
       m_strLastWhere = m_strWhere;
       m_strLastOrderBy = m_strOrderBy;
       Close();
-      return Open(m_nOpenType, m_strLastSQL, m_nOpenOptions);
+      return Open(m_nOpenType, m_strLastSQL, m_openOptions);
     }
     const SQLHSTMT hstmt = m_hstmt.Get();
     SQLFreeStmt(hstmt, SQL_CLOSE);
-    FieldExchange parameters = MakeExchange(FieldExchange::copyParameters);
+    FieldExchange parameters = MakeExchange(FieldExchange::CopyParameters);
     ExchangeFields(parameters);
     const SQLRETURN rc = CallWhileStillExecuting([&] { return SQLExecute(hstmt); });
     CheckStatementCall(rc);
@@ -271,12 +271,12 @@ void RecordSet::MoveNext() { Move(SQL_FETCH_NEXT); }
 void RecordSet::MoveToFirst() { Move(SQL_FETCH_FIRST); }
 
 void RecordSet::Move(SQLUSMALLINT direction) {
-  if (!m_bFieldsBound) {
-    FieldExchange binding = MakeExchange(FieldExchange::bindColumns);
+  if (!m_fieldsBound) {
+    FieldExchange binding = MakeExchange(FieldExchange::BindColumns);
     binding.m_columnsToBind = std::min<std::size_t>({m_columns.size(), m_nFields, 255});
     ExchangeFields(binding);
     m_nFieldsBound = binding.m_columnsToBind;
-    m_bFieldsBound = true;
+    m_fieldsBound = true;
     m_bEOF = false;
     m_bBOF = false;
   }
@@ -300,7 +300,7 @@ void RecordSet::Move(SQLUSMALLINT direction) {
   }
   m_bEOF = false;
   m_bBOF = false;
-  FieldExchange fixUp = MakeExchange(FieldExchange::fixUpFields);
+  FieldExchange fixUp = MakeExchange(FieldExchange::FixUpFields);
   fixUp.m_columnsToBind = m_nFieldsBound;
   ExchangeFields(fixUp);
 }
@@ -316,7 +316,7 @@ void RecordSet::CheckFetchResult(SQLRETURN rc) {
 }
 
 void RecordSet::CheckStatementCall(SQLRETURN rc) const {
-  CheckCall(rc, OdbcCall::onStatement, m_pDatabase->Handle(), m_hstmt.Get());
+  CheckCall(rc, OdbcCall::OnStatement, m_pDatabase->Handle(), m_hstmt.Get());
 }
 
 bool RecordSet::IsAtEnd() const { return m_bEOF; }

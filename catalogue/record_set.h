@@ -88,19 +88,19 @@ class RecordSet {
   std::string m_strLastWhere;
   std::string m_strLastOrderBy;
   int m_nOpenType = keysetDriven;
-  unsigned m_nOpenOptions = 0;
+  unsigned m_openOptions = 0;
 
   bool m_bEOF = true;
   bool m_bBOF = true;
   bool m_bScrollable = false;
   bool m_bUpdatable = false;
   bool m_bAppendable = false;
-  bool m_bFieldsBound = false;   // the first fetch since the open has bound the fields
+  bool m_fieldsBound = false;   // the first fetch since the open has bound the fields
   std::size_t m_nFieldsBound = 0;
   std::size_t m_nFields = 0;     // output fields the class declares
   std::size_t m_nParams = 0;     // parameters the class declares
-  SQLULEN m_nConcurrency = SQL_CONCUR_READ_ONLY;
-  SQLUINTEGER m_dwDriverConcurrency = 0;  // the driver's SQL_SCROLL_CONCURRENCY bits
+  SQLULEN m_concurrency = SQL_CONCUR_READ_ONLY;
+  SQLUINTEGER m_driverConcurrency = 0;  // the driver's SQL_SCROLL_CONCURRENCY bits
 
   std::vector<TextBuffer> m_fieldTexts;
   std::vector<SQLLEN> m_fieldLengths;

@@ -4,7 +4,7 @@
 
 CgiEnvironmentRecord CgiEnvironment;
 
-const std::array<CgiVariable, 18> CgiVariables = {{
+const std::array<CgiVariable, 18> kCgiVariables = {{
     {"SERVER_SOFTWARE", &CgiEnvironmentRecord::serverSoftware},
     {"SERVER_NAME", &CgiEnvironmentRecord::serverName},
     {"GATEWAY_INTERFACE", &CgiEnvironmentRecord::gatewayInterface},

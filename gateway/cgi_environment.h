@@ -40,7 +40,7 @@ struct CgiVariable {
   const char* name;
   std::string CgiEnvironmentRecord::*text;
 };
-extern const std::array<CgiVariable, 18> CgiVariables;
+extern const std::array<CgiVariable, 18> kCgiVariables;
 
 // The variable's value, or the empty text when it is not set.
 std::string GetEnvText(const char* variable);

@@ -91,13 +91,13 @@ int ReadFormBody() {
 
   // The buffer grows by bounded chunks as the bytes arrive, so an announced
   // length costs nothing until the body actually delivers it.
-  constexpr std::size_t ChunkSize = 65536;
+  constexpr std::size_t kChunkSize = 65536;
   const auto wanted = static_cast<std::size_t>(contentLength);
   std::string body;
   try {
     while (body.size() < wanted) {
       const std::size_t already = body.size();
-      const std::size_t chunk = std::min(ChunkSize, wanted - already);
+      const std::size_t chunk = std::min(kChunkSize, wanted - already);
       body.resize(already + chunk);
       const std::size_t arrived = RequestStream::Read(body.data() + already, chunk);
       if (arrived < chunk) return 2;

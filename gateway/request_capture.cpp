@@ -35,7 +35,7 @@ bool WriteCaptureText(std::FILE* file, std::string_view text) {
 }
 
 bool WriteRequest(std::FILE* file) {
-  for (const CgiVariable& variable : CgiVariables) {
+  for (const CgiVariable& variable : kCgiVariables) {
     if (!WriteCaptureText(file, CgiEnvironment.*variable.text)) return false;
   }
   if (!WriteCaptureLength(file, CgiEnvironment.contentLength)) return false;
@@ -133,7 +133,7 @@ CaptureResult RestoreRequest(const char* path) {
   std::optional<CaptureReader> reader = OpenCapture(path);
   if (!reader) return CaptureFailed;
 
-  for (const CgiVariable& variable : CgiVariables) {
+  for (const CgiVariable& variable : kCgiVariables) {
     if (ReadCaptureText(*reader, CgiEnvironment.*variable.text) != ReadOutcome::Ok) {
       FreeRequest();
       return CaptureFailed;

@@ -4,7 +4,7 @@
 // replayed without the web server.
 //
 // File layout, with no header or padding: 18 text records in the order of
-// CgiVariables, contentLength as 4 bytes (signed, little-endian), then a name
+// kCgiVariables, contentLength as 4 bytes (signed, little-endian), then a name
 // record and a value record per entry, up to the end of the file. A text
 // record is its length L (4 bytes, little-endian) followed by its L bytes.
 

@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr const char* UrlEncodedForm = "application/x-www-form-urlencoded";
+constexpr const char* kUrlEncodedForm = "application/x-www-form-urlencoded";
 
 void CaptureEnvironment() {
-  for (const CgiVariable& variable : CgiVariables) {
+  for (const CgiVariable& variable : kCgiVariables) {
     CgiEnvironment.*variable.text = GetEnvText(variable.name);
     // CONTENT_LENGTH is read between CONTENT_TYPE and HTTP_ACCEPT; only its
     // value is kept.
@@ -27,7 +27,7 @@ int DecodeFormData() {
   const std::string& method = CgiEnvironment.requestMethod;
   if (EqualsIgnoreCase(method, "post")) {
     // Any other content type, parameters after this one included, is left unread.
-    if (EqualsIgnoreCase(CgiEnvironment.contentType, UrlEncodedForm)) return ReadFormBody();
+    if (EqualsIgnoreCase(CgiEnvironment.contentType, kUrlEncodedForm)) return ReadFormBody();
     return 0;
   }
   if (EqualsIgnoreCase(method, "get")) {
@@ -56,7 +56,7 @@ int ReadRequest() {
 void FreeRequest() {
   std::vector<FormEntry>().swap(FormEntries);
   if (CgiEnvironment.environmentRestored) {
-    for (const CgiVariable& variable : CgiVariables) {
+    for (const CgiVariable& variable : kCgiVariables) {
       std::string().swap(CgiEnvironment.*variable.text);
     }
     CgiEnvironment.environmentRestored = false;

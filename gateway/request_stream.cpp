@@ -8,8 +8,8 @@
 namespace RequestStream {
 namespace {
 
-constexpr int EndOfInput = -1;
-constexpr unsigned char EndOfFileByte = 26;
+constexpr int kEndOfInput = -1;
+constexpr unsigned char kEndOfFileByte = 26;
 
 std::array<unsigned char, 65536> buffer;
 std::size_t bufferStart = 0;
@@ -18,7 +18,7 @@ bool ended = false;
 
 // The next untranslated byte, without consuming it.
 int PeekRaw() {
-  if (ended) return EndOfInput;
+  if (ended) return kEndOfInput;
   if (bufferStart == bufferEnd) {
     ssize_t n;
     do {
@@ -26,21 +26,21 @@ int PeekRaw() {
     } while (n < 0 && errno == EINTR);
     if (n <= 0) {
       ended = true;
-      return EndOfInput;
+      return kEndOfInput;
     }
     bufferStart = 0;
     bufferEnd = static_cast<std::size_t>(n);
   }
-  if (buffer[bufferStart] == EndOfFileByte) {
+  if (buffer[bufferStart] == kEndOfFileByte) {
     ended = true;
-    return EndOfInput;
+    return kEndOfInput;
   }
   return buffer[bufferStart];
 }
 
 int NextByte() {
   int byte = PeekRaw();
-  if (byte == EndOfInput) return EndOfInput;
+  if (byte == kEndOfInput) return kEndOfInput;
   ++bufferStart;
   if (byte == '\r' && PeekRaw() == '\n') {
     ++bufferStart;
@@ -55,7 +55,7 @@ std::size_t Read(char* destination, std::size_t count) {
   std::size_t delivered = 0;
   while (delivered < count) {
     int byte = NextByte();
-    if (byte == EndOfInput) break;
+    if (byte == kEndOfInput) break;
     destination[delivered++] = static_cast<char>(byte);
   }
   return delivered;

@@ -28,7 +28,7 @@ void WriteCategoryRow(bool isFirstRow) {
   if (familyText != LastFamily) {
     if (!isFirstRow) {
       // The new family's separator also closes the previous family's open row.
-      row.Fixed("\n        </tr>").Fixed(SeparatorRow);
+      row.Fixed("\n        </tr>").Fixed(kSeparatorRow);
     }
     row.Fixed(
         "\n        <tr>"

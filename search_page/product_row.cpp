@@ -97,6 +97,6 @@ void WriteProductRow(int ordinal) {
       "          </form>\n"
       "        </tr>\n");
 
-  row.Fixed(SeparatorRow).Fixed("\n");
+  row.Fixed(kSeparatorRow).Fixed("\n");
   WriteResponseText(row);
 }

@@ -3,7 +3,7 @@
 // row of its own, between two comment markers.
 #include <string_view>
 
-inline constexpr std::string_view SeparatorRow =
+inline constexpr std::string_view kSeparatorRow =
     "        <!--------LINIA-------------> \n"
     "        <tr height=\"1\"> \n"
     "          <td><img src=\"../images_frames/nil.gif\" width=\"1\" height=\"1\"></td>\n"

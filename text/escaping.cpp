@@ -17,7 +17,7 @@ std::string EscapeHtml(std::string_view text) {
 }
 
 std::string EncodeQueryComponent(std::string_view text) {
-  static constexpr char hexDigits[] = "0123456789ABCDEF";
+  static constexpr char kHexDigits[] = "0123456789ABCDEF";
   std::string out;
   out.reserve(text.size());
   for (char c : text) {
@@ -29,8 +29,8 @@ std::string EncodeQueryComponent(std::string_view text) {
       out += '+';
     } else {
       out += '%';
-      out += hexDigits[byte >> 4];
-      out += hexDigits[byte & 0x0F];
+      out += kHexDigits[byte >> 4];
+      out += kHexDigits[byte & 0x0F];
     }
   }
   return out;

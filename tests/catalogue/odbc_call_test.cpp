@@ -11,7 +11,7 @@ namespace {
 TEST(OdbcCall, OneRuleWithTheNamedDifferences) {
   struct Case {
     SQLRETURN rc;
-    bool onConnection, onStatement, bindingParameter;
+    bool OnConnection, OnStatement, BindingParameter;
   };
   const Case cases[] = {
       {SQL_SUCCESS, true, true, true},
@@ -23,16 +23,16 @@ TEST(OdbcCall, OneRuleWithTheNamedDifferences) {
       {SQL_STILL_EXECUTING, false, false, false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CallSucceeded(c.rc, OdbcCall::onConnection), c.onConnection) << c.rc;
-    EXPECT_EQ(CallSucceeded(c.rc, OdbcCall::onStatement), c.onStatement) << c.rc;
-    EXPECT_EQ(CallSucceeded(c.rc, OdbcCall::bindingParameter), c.bindingParameter) << c.rc;
+    EXPECT_EQ(CallSucceeded(c.rc, OdbcCall::OnConnection), c.OnConnection) << c.rc;
+    EXPECT_EQ(CallSucceeded(c.rc, OdbcCall::OnStatement), c.OnStatement) << c.rc;
+    EXPECT_EQ(CallSucceeded(c.rc, OdbcCall::BindingParameter), c.BindingParameter) << c.rc;
   }
 }
 
 TEST(OdbcCall, CheckRaisesTheCodeOfACallThatDidNotSucceed) {
-  EXPECT_EQ(FailureCode([] { CheckCall(SQL_NEED_DATA, OdbcCall::onConnection, SQL_NULL_HDBC, SQL_NULL_HSTMT); }),
+  EXPECT_EQ(FailureCode([] { CheckCall(SQL_NEED_DATA, OdbcCall::OnConnection, SQL_NULL_HDBC, SQL_NULL_HSTMT); }),
             SQL_NEED_DATA);
-  EXPECT_EQ(FailureCode([] { CheckCall(SQL_NEED_DATA, OdbcCall::onStatement, SQL_NULL_HDBC, SQL_NULL_HSTMT); }), 0);
+  EXPECT_EQ(FailureCode([] { CheckCall(SQL_NEED_DATA, OdbcCall::OnStatement, SQL_NULL_HDBC, SQL_NULL_HSTMT); }), 0);
 }
 
 }  // namespace

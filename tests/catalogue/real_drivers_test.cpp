@@ -28,8 +28,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string sourceDir = TORVANE_SOURCE_DIR;
-const std::string database = "catalogue_tests";
+const std::string kSourceDir = TORVANE_SOURCE_DIR;
+const std::string kDatabase = "catalogue_tests";
 
 std::string Home() {
   const char* home = std::getenv("CATALOGUE_DB_HOME");
@@ -67,7 +67,7 @@ class PairSet : public RecordSet {
  protected:
   std::string DefaultConnect() const override { return "ODBC;DSN=DBTorvane"; }
   void ExchangeFields(FieldExchange& exchange) override {
-    exchange.SetFieldType(FieldExchange::outputColumn);
+    exchange.SetFieldType(FieldExchange::OutputColumn);
     exchange.Text("[A]", A);
     exchange.Text("[B]", B);
   }
@@ -79,23 +79,23 @@ class RealCatalogue : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(Home().empty()) << "run under ctest (the catalogue_db fixture sets CATALOGUE_DB_HOME)";
-    const std::string script = sourceDir + "/scripts/catalogue-db";
-    Shell(script + " load " + sourceDir + "/tests/catalogue/fixtures/catalogue.sql --db " + database);
-    odbcSysIni = Home() + "/odbc";
-    odbcIni = Shell(script + " odbcini " + database);
-    setenv("ODBCSYSINI", odbcSysIni.c_str(), 1);
-    setenv("ODBCINI", odbcIni.c_str(), 1);
+    const std::string script = kSourceDir + "/scripts/catalogue-db";
+    Shell(script + " load " + kSourceDir + "/tests/catalogue/fixtures/catalogue.sql --db " + kDatabase);
+    m_odbcSysIni = Home() + "/odbc";
+    m_odbcIni = Shell(script + " odbcini " + kDatabase);
+    setenv("ODBCSYSINI", m_odbcSysIni.c_str(), 1);
+    setenv("ODBCINI", m_odbcIni.c_str(), 1);
     char pattern[] = "/tmp/torvane-catalogue-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder = pattern;
+    m_folder = pattern;
   }
   void TearDown() override {
     RestartProcessObjects();
-    fs::remove_all(folder);
+    fs::remove_all(m_folder);
   }
 
-  std::string odbcSysIni, odbcIni;
-  fs::path folder;
+  std::string m_odbcSysIni, m_odbcIni;
+  fs::path m_folder;
 };
 
 TEST_F(RealCatalogue, SearchReadsFamiliesProductsInSortOrderAndTheirClassification) {
@@ -200,9 +200,9 @@ TEST_F(RealCatalogue, SearchModeWithoutStatementIsRefusedByTheDriver) {
 }
 
 TEST_F(RealCatalogue, UnreachableDataSourceIsReportedAndTheNextOpenRaises) {
-  const fs::path ini = folder / "odbc.ini";
-  WriteFile(ini, "[DBTorvane]\nDriver=PostgreSQL ANSI\nServername=" + (folder / "no-server").string() +
-                     "\nPort=5432\nDatabase=" + database + "\nUsername=tesmer\n");
+  const fs::path ini = m_folder / "odbc.ini";
+  WriteFile(ini, "[DBTorvane]\nDriver=PostgreSQL ANSI\nServername=" + (m_folder / "no-server").string() +
+                     "\nPort=5432\nDatabase=" + kDatabase + "\nUsername=tesmer\n");
   setenv("ODBCINI", ini.c_str(), 1);
   EXPECT_FALSE(CheckDatabase());
   const std::optional<DatabaseFailure> failure = RaisedFailure([] { OpenSearchQueries(1, "JARABE"); });
@@ -216,10 +216,10 @@ TEST_F(RealCatalogue, UnreachableDataSourceIsReportedAndTheNextOpenRaises) {
 // up to 128 characters, then a prefix and the exact length) and every
 // SQLExecute.
 TEST_F(RealCatalogue, TheStatementsOfASearchReachTheDriverAsWritten) {
-  const fs::path trace = folder / "trace.log";
-  WriteFile(folder / "odbcinst.ini", ReadFile(odbcSysIni + "/odbcinst.ini") +
+  const fs::path trace = m_folder / "trace.log";
+  WriteFile(m_folder / "odbcinst.ini", ReadFile(m_odbcSysIni + "/odbcinst.ini") +
                                           "\n[ODBC]\nTrace=Yes\nTraceFile=" + trace.string() + "\n");
-  setenv("ODBCSYSINI", folder.c_str(), 1);
+  setenv("ODBCSYSINI", m_folder.c_str(), 1);
 
   OpenSearchQueries(1, "JARABE");
   LookUpClassification("P1");
@@ -275,7 +275,7 @@ TEST_F(RealCatalogue, ASearchLeavesNoFileInTheTempFolder) {
     return found;
   };
   auto search = [&](const std::string& sysIni) {
-    std::vector<std::string> environment = {"ODBCSYSINI=" + sysIni, "ODBCINI=" + odbcIni};
+    std::vector<std::string> environment = {"ODBCSYSINI=" + sysIni, "ODBCINI=" + m_odbcIni};
     for (const std::string& variable : InheritedEnvironment())
       if (variable.rfind("ODBC", 0) != 0) environment.push_back(variable);
     const ProcessResult result = RunProcess(probe, environment);
@@ -283,7 +283,7 @@ TEST_F(RealCatalogue, ASearchLeavesNoFileInTheTempFolder) {
     return result.out.substr(0, result.out.find('\n'));
   };
 
-  EXPECT_EQ(filesOf(search(odbcSysIni)), std::vector<std::string>{});
+  EXPECT_EQ(filesOf(search(m_odbcSysIni)), std::vector<std::string>{});
 
   if (ReadFile("/etc/odbcinst.ini").find("CommLog=1") == std::string::npos)
     GTEST_SKIP() << "the system's driver entry does not log; nothing to compare with";
@@ -314,7 +314,7 @@ TEST(SqliteDriver, KeysetOpenIsRefusedAndTheSetStaysClosed) {
     std::string DefaultConnect() const override { return m_connect; }
     std::string DefaultSQL() const override { return "[t]"; }
     void ExchangeFields(FieldExchange& exchange) override {
-      exchange.SetFieldType(FieldExchange::outputColumn);
+      exchange.SetFieldType(FieldExchange::OutputColumn);
       exchange.Text("[a]", A);
       exchange.Text("[b]", B);
     }

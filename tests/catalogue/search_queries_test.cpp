@@ -15,7 +15,7 @@ using odbc_double::CallsStartingWith;
 using odbc_double::Row;
 using odbc_double::script;
 
-const std::string descriptionStatement =
+const std::string kDescriptionStatement =
     "SELECT \"Codigo\",\"Nombre\",\"DescripcionCorta\",\"Marca\",\"FotoG\",\"FotoP\",\"Costo\","
     "\"PVP\",\"IVA\",\"Descuento\",\"Oferta\",\"PlazoEntrega\",\"Stock\",\"Ponderacion\"  FROM "
     "\"DescripcionProductos\"";
@@ -64,8 +64,8 @@ TEST_F(SearchQueries, ASearchRunsTheseStatementsInThisOrder) {
   EXPECT_EQ(CallsStartingWith("SQLPrepare "),
             (std::vector<std::string>{
                 "SQLPrepare SELECT DISTINCT Familia,Grupo from Productos",
-                "SQLPrepare " + descriptionStatement,
-                "SQLPrepare " + descriptionStatement + " ORDER BY FotoP DESC, Nombre",
+                "SQLPrepare " + kDescriptionStatement,
+                "SQLPrepare " + kDescriptionStatement + " ORDER BY FotoP DESC, Nombre",
                 "SQLPrepare SELECT DISTINCT Familia,Grupo from Productos WHERE Codigo = ?",
             }));
   EXPECT_EQ(CallsStartingWith("SQLExecute").size(), 5u) << "the second lookup only executes";

@@ -28,11 +28,11 @@ class TestSet : public RecordSet {
   std::string DefaultConnect() const override { return "ODBC;DSN=Test"; }
   std::string DefaultSQL() const override { return "[T]"; }
   void ExchangeFields(FieldExchange& exchange) override {
-    exchange.SetFieldType(FieldExchange::outputColumn);
+    exchange.SetFieldType(FieldExchange::OutputColumn);
     if (outputs > 0) exchange.Text("[A]", A);
     if (outputs > 1) exchange.Text("[B]", B);
     if (withParam) {
-      exchange.SetFieldType(FieldExchange::inputParam);
+      exchange.SetFieldType(FieldExchange::InputParam);
       exchange.Text("P", Param);
     }
   }

@@ -44,7 +44,7 @@ struct Snapshot {
 
 Snapshot Current() {
   Snapshot snapshot{{}, CgiEnvironment.contentLength, {}};
-  for (const CgiVariable& variable : CgiVariables) snapshot.texts.push_back(CgiEnvironment.*variable.text);
+  for (const CgiVariable& variable : kCgiVariables) snapshot.texts.push_back(CgiEnvironment.*variable.text);
   for (const FormEntry& entry : FormEntries) snapshot.entries.emplace_back(entry.name, entry.value);
   return snapshot;
 }

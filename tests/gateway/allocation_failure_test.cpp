@@ -69,17 +69,17 @@ void FailEachAllocationInTurn(Setup setup, Call call, Check check) {
   }
 }
 
-const std::string LongText(40, 'x');  // beyond the small-string buffer: it allocates
+const std::string kLongText(40, 'x');  // beyond the small-string buffer: it allocates
 
 TEST(OutOfMemory, ParseFormDataFailsWithOneAndKeepsWholeEntries) {
-  const std::string data = "a=1&" + LongText + "=" + LongText + "&b=" + LongText;
+  const std::string data = "a=1&" + kLongText + "=" + kLongText + "&b=" + kLongText;
   FailEachAllocationInTurn(
       [] { FreeRequest(); }, [&] { return ParseFormData(data); },
       [&](int result, bool failureMet) {
         EXPECT_EQ(result, failureMet ? 1 : 0);
         ASSERT_EQ(FormEntries.size() == 3u, !failureMet);
         for (std::size_t i = 0; i < FormEntries.size(); ++i) {
-          EXPECT_EQ(FormEntries[i].value, i == 0 ? "1" : LongText);
+          EXPECT_EQ(FormEntries[i].value, i == 0 ? "1" : kLongText);
         }
       });
   FreeRequest();
@@ -87,8 +87,8 @@ TEST(OutOfMemory, ParseFormDataFailsWithOneAndKeepsWholeEntries) {
 
 TEST(OutOfMemory, ReadRequestFailsAndReleasesTheRequest) {
   setenv("REQUEST_METHOD", "GET", 1);
-  setenv("QUERY_STRING", ("a=" + LongText + "&b=2").c_str(), 1);
-  setenv("HTTP_USER_AGENT", LongText.c_str(), 1);
+  setenv("QUERY_STRING", ("a=" + kLongText + "&b=2").c_str(), 1);
+  setenv("HTTP_USER_AGENT", kLongText.c_str(), 1);
   FailEachAllocationInTurn([] {}, [] { return ReadRequest(); },
                            [](int result, bool failureMet) {
                              EXPECT_EQ(result != 0, failureMet);
@@ -99,13 +99,13 @@ TEST(OutOfMemory, ReadRequestFailsAndReleasesTheRequest) {
 
 class AccessorsOutOfMemory : public testing::Test {
  protected:
-  void SetUp() override { FormEntries = {{LongText, LongText}, {LongText, "2"}}; }
+  void SetUp() override { FormEntries = {{kLongText, kLongText}, {kLongText, "2"}}; }
   void TearDown() override { FreeRequest(); }
 };
 
 TEST_F(AccessorsOutOfMemory, TextAllReturnsNoList) {
   std::vector<std::string> values;
-  FailEachAllocationInTurn([&] { values = {"stale"}; }, [&] { return FormTextAll(LongText, values); },
+  FailEachAllocationInTurn([&] { values = {"stale"}; }, [&] { return FormTextAll(kLongText, values); },
                            [&](FormResult result, bool failureMet) {
                              EXPECT_EQ(result, failureMet ? FormNoMemory : FormOk);
                              EXPECT_EQ(values.size(), failureMet ? 0u : 2u);
@@ -114,16 +114,16 @@ TEST_F(AccessorsOutOfMemory, TextAllReturnsNoList) {
 
 TEST_F(AccessorsOutOfMemory, TextLeavesTheEmptyText) {
   std::string text;
-  FailEachAllocationInTurn([&] { text = "previous"; }, [&] { return FormText(LongText, text, 100); },
+  FailEachAllocationInTurn([&] { text = "previous"; }, [&] { return FormText(kLongText, text, 100); },
                            [&](FormResult result, bool failureMet) {
                              EXPECT_EQ(result, failureMet ? FormNoMemory : FormOk);
-                             EXPECT_EQ(text, failureMet ? "" : LongText);
+                             EXPECT_EQ(text, failureMet ? "" : kLongText);
                            });
 }
 
 TEST_F(AccessorsOutOfMemory, NumbersLeaveTheDefault) {
   std::int32_t value = 0;
-  FailEachAllocationInTurn([&] { value = 0; }, [&] { return FormIntegerBounded(LongText, value, 0, 1, 9); },
+  FailEachAllocationInTurn([&] { value = 0; }, [&] { return FormIntegerBounded(kLongText, value, 0, 1, 9); },
                            [&](FormResult result, bool failureMet) {
                              EXPECT_EQ(result, failureMet ? FormNoMemory : FormBadType);
                              EXPECT_EQ(value, 9);
@@ -134,11 +134,11 @@ TEST_F(AccessorsOutOfMemory, ChoicesClearFlagsAndCount) {
   const std::string_view choices[] = {"1", "2"};
   std::vector<int> flags;
   std::int32_t invalid = 0;
-  FailEachAllocationInTurn([&] { flags.clear(); }, [&] { return FormChoices(LongText, choices, flags, invalid); },
+  FailEachAllocationInTurn([&] { flags.clear(); }, [&] { return FormChoices(kLongText, choices, flags, invalid); },
                            [&](FormResult result, bool failureMet) {
                              EXPECT_EQ(result, failureMet ? FormNoMemory : FormOk);
                              EXPECT_EQ(invalid, failureMet ? 0 : 1);
-                             // LongText is no choice, "2" is the second.
+                             // kLongText is no choice, "2" is the second.
                              if (failureMet) {
                                EXPECT_EQ(std::count(flags.begin(), flags.end(), 1), 0);
                              } else {
@@ -150,8 +150,8 @@ TEST_F(AccessorsOutOfMemory, ChoicesClearFlagsAndCount) {
 TEST(OutOfMemory, RestoreRequestNeverReportsSuccessWithEntriesLost) {
   const TemporaryFile capture("gateway-capture");
   const char* path = capture.Path().c_str();
-  for (const CgiVariable& variable : CgiVariables) CgiEnvironment.*variable.text = LongText;
-  FormEntries = {{LongText, LongText}, {"", ""}, {LongText + "2", LongText}};
+  for (const CgiVariable& variable : kCgiVariables) CgiEnvironment.*variable.text = kLongText;
+  FormEntries = {{kLongText, kLongText}, {"", ""}, {kLongText + "2", kLongText}};
   ASSERT_EQ(SaveRequest(path), CaptureOk);
 
   bool noMemorySeen = false;
@@ -170,7 +170,7 @@ TEST(OutOfMemory, RestoreRequestNeverReportsSuccessWithEntriesLost) {
 // Lengths announced by the request or by a capture file get room only for the
 // bytes that actually arrive or that the file still holds.
 TEST(ForgedLength, AllocatesNothingForBytesThatNeverCome) {
-  constexpr std::size_t Bound = std::size_t{1} << 20;
+  constexpr std::size_t kBound = std::size_t{1} << 20;
 
   // A body announced as 2 GB that delivers three bytes.
   int body[2];
@@ -183,7 +183,7 @@ TEST(ForgedLength, AllocatesNothingForBytesThatNeverCome) {
   CgiEnvironment.contentLength = INT32_MAX;
   largestAllocation = 0;
   EXPECT_EQ(ReadFormBody(), 2);
-  EXPECT_LT(largestAllocation, Bound);
+  EXPECT_LT(largestAllocation, kBound);
   dup2(savedInput, STDIN_FILENO);
   close(savedInput);
   FreeRequest();
@@ -197,11 +197,11 @@ TEST(ForgedLength, AllocatesNothingForBytesThatNeverCome) {
   std::ofstream(path, std::ios::binary) << bytes;
   largestAllocation = 0;
   EXPECT_EQ(RestoreRequest(path), CaptureFailed);
-  EXPECT_LT(largestAllocation, Bound);
+  EXPECT_LT(largestAllocation, kBound);
 }
 
 TEST(OutOfMemory, RunShellCommandReportsMinusOne) {
-  FailEachAllocationInTurn([] {}, [&] { return RunShellCommand("true", LongText); },
+  FailEachAllocationInTurn([] {}, [&] { return RunShellCommand("true", kLongText); },
                            [](int result, bool failureMet) { EXPECT_EQ(result, failureMet ? -1 : 0); });
 }
 

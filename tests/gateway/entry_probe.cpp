@@ -47,7 +47,7 @@ void PrintEntries() {
 }
 
 void PrintEnvironment() {
-  for (const CgiVariable& variable : CgiVariables) {
+  for (const CgiVariable& variable : kCgiVariables) {
     PrintLine(std::string(variable.name) + "=" + Shown(CgiEnvironment.*variable.text));
   }
 }

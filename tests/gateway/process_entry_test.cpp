@@ -41,7 +41,7 @@ TEST_P(DecodedRequest, ReachesTheHandlerAsEntriesInArrivalOrder) {
   EXPECT_EQ(result.err, "");
 }
 
-const char* const Form = "CONTENT_TYPE=application/x-www-form-urlencoded";
+const char* const kForm = "CONTENT_TYPE=application/x-www-form-urlencoded";
 
 INSTANTIATE_TEST_SUITE_P(
     Get, DecodedRequest,
@@ -74,19 +74,19 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Post, DecodedRequest,
     testing::Values(
-        EntryCase{"body decoded", {"REQUEST_METHOD=POST", Form, "CONTENT_LENGTH=7"}, "a=1&b=2",
+        EntryCase{"body decoded", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=7"}, "a=1&b=2",
                   "contentLength=7\r\na=1\r\nb=2\r\n", 7},
         EntryCase{"method and type in any case",
                   {"REQUEST_METHOD=Post", "CONTENT_TYPE=Application/X-WWW-Form-UrlEncoded", "CONTENT_LENGTH=3"},
                   "a=1",
                   "contentLength=3\r\na=1\r\n",
                   7},
-        EntryCase{"bytes beyond the length unread", {"REQUEST_METHOD=POST", Form, "CONTENT_LENGTH= 3xyz"},
+        EntryCase{"bytes beyond the length unread", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH= 3xyz"},
                   "a=1&b=2", "contentLength=3\r\na=1\r\n", 7},
-        EntryCase{"length zero", {"REQUEST_METHOD=POST", Form, "CONTENT_LENGTH=0"}, "a=1", "contentLength=0\r\n",
+        EntryCase{"length zero", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=0"}, "a=1", "contentLength=0\r\n",
                   7},
-        EntryCase{"length unset", {"REQUEST_METHOD=POST", Form}, "a=1", "contentLength=0\r\n", 7},
-        EntryCase{"length not numeric", {"REQUEST_METHOD=POST", Form, "CONTENT_LENGTH=abc"}, "a=1",
+        EntryCase{"length unset", {"REQUEST_METHOD=POST", kForm}, "a=1", "contentLength=0\r\n", 7},
+        EntryCase{"length not numeric", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=abc"}, "a=1",
                   "contentLength=0\r\n", 7},
         EntryCase{"type with parameters",
                   {"REQUEST_METHOD=POST", "CONTENT_TYPE=application/x-www-form-urlencoded; charset=UTF-8",
@@ -96,18 +96,18 @@ INSTANTIATE_TEST_SUITE_P(
                   7},
         EntryCase{"other type", {"REQUEST_METHOD=POST", "CONTENT_TYPE=text/plain", "CONTENT_LENGTH=3"}, "a=1",
                   "contentLength=3\r\n", 7},
-        EntryCase{"CR LF arrives as LF", {"REQUEST_METHOD=POST", Form, "CONTENT_LENGTH=7"}, "a=1\r\nb\rc",
+        EntryCase{"CR LF arrives as LF", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=7"}, "a=1\r\nb\rc",
                   "contentLength=7\r\na=1\\x0Ab\\x0Dc\r\n", 7},
-        EntryCase{"byte 26 ends the body", {"REQUEST_METHOD=POST", Form, "CONTENT_LENGTH=3"},
+        EntryCase{"byte 26 ends the body", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=3"},
                   std::string("a=1\x1a", 4) + "junk", "contentLength=3\r\na=1\r\n", 7},
         // A carriage return is held back only to see whether a line feed follows.
-        EntryCase{"CR at the very end of the input", {"REQUEST_METHOD=POST", Form, "CONTENT_LENGTH=4"}, "a=1\r",
+        EntryCase{"CR at the very end of the input", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=4"}, "a=1\r",
                   "contentLength=4\r\na=1\\x0D\r\n", 7},
-        EntryCase{"CR before byte 26", {"REQUEST_METHOD=POST", Form, "CONTENT_LENGTH=4"},
+        EntryCase{"CR before byte 26", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=4"},
                   std::string("a=1\r\x1a\n", 6), "contentLength=4\r\na=1\\x0D\r\n", 7},
-        EntryCase{"only the last CR pairs with LF", {"REQUEST_METHOD=POST", Form, "CONTENT_LENGTH=6"}, "a=1\r\r\n2",
+        EntryCase{"only the last CR pairs with LF", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=6"}, "a=1\r\r\n2",
                   "contentLength=6\r\na=1\\x0D\\x0A2\r\n", 7},
-        EntryCase{"raw zero byte ends a value", {"REQUEST_METHOD=POST", Form, "CONTENT_LENGTH=9"},
+        EntryCase{"raw zero byte ends a value", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=9"},
                   std::string("a=1\0x&b=2", 9), "contentLength=9\r\na=1\r\nb=2\r\n", 7}),
     CaseName());
 
@@ -123,15 +123,15 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Failure, DecodedRequest,
     testing::Values(
-        EntryCase{"body shorter than announced", {"REQUEST_METHOD=POST", Form, "CONTENT_LENGTH=10"}, "a=1", "",
+        EntryCase{"body shorter than announced", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=10"}, "a=1", "",
                   255},
-        EntryCase{"CR LF makes the body short", {"REQUEST_METHOD=POST", Form, "CONTENT_LENGTH=6"}, "a=1\r\nb", "",
+        EntryCase{"CR LF makes the body short", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=6"}, "a=1\r\nb", "",
                   255},
-        EntryCase{"byte 26 makes the body short", {"REQUEST_METHOD=POST", Form, "CONTENT_LENGTH=5"},
+        EntryCase{"byte 26 makes the body short", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=5"},
                   std::string("a=1\x1a", 4) + "2", "", 255},
-        EntryCase{"negative length", {"REQUEST_METHOD=POST", Form, "CONTENT_LENGTH=-5"}, "a=1", "", 255},
+        EntryCase{"negative length", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=-5"}, "a=1", "", 255},
         // Announcing 2 GB costs nothing: the body is read as it arrives.
-        EntryCase{"huge announced length", {"REQUEST_METHOD=POST", Form, "CONTENT_LENGTH=2147483647"}, "a=1", "",
+        EntryCase{"huge announced length", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=2147483647"}, "a=1", "",
                   255}),
     CaseName());
 
@@ -143,7 +143,7 @@ TEST(ProcessEntry, LargeBodyWithLineEndsAcrossReadChunks) {
     body += "x\r\n";
     value += "x\\x0A";
   }
-  ProcessResult result = RunProbe({"REQUEST_METHOD=POST", Form, "CONTENT_LENGTH=140002"}, body);
+  ProcessResult result = RunProbe({"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=140002"}, body);
   EXPECT_EQ(result.exitStatus, 7);
   EXPECT_EQ(result.out, "contentLength=140002\r\na=" + value + "\r\n");
 }
@@ -183,7 +183,7 @@ TEST(ProcessEntry, CapturedRequestReplaysInAnotherProcess) {
   const std::string& path = capture.Path();
 
   ProcessResult saved = RunProbe({"PROBE_MODE=save", std::string("PROBE_CAPTURE=") + path, "REQUEST_METHOD=POST",
-                                  Form, "CONTENT_LENGTH=15", "REMOTE_ADDR=127.0.0.1"},
+                                  kForm, "CONTENT_LENGTH=15", "REMOTE_ADDR=127.0.0.1"},
                                  "a=1&=&a=%0D%0A2");
   EXPECT_EQ(saved.out, "save=2\r\n");
 

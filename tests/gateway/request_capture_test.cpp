@@ -28,7 +28,7 @@ class CaptureFile : public testing::Test {
  protected:
   void SetUp() override {
     FreeRequest();
-    for (const CgiVariable& variable : CgiVariables) CgiEnvironment.*variable.text = "";
+    for (const CgiVariable& variable : kCgiVariables) CgiEnvironment.*variable.text = "";
     CgiEnvironment.contentLength = 0;
   }
   void TearDown() override {
@@ -46,13 +46,13 @@ class CaptureFile : public testing::Test {
 
 // Every environment text holds its variable's name, so places can be told apart.
 void SetNamedEnvironment() {
-  for (const CgiVariable& variable : CgiVariables) CgiEnvironment.*variable.text = variable.name;
+  for (const CgiVariable& variable : kCgiVariables) CgiEnvironment.*variable.text = variable.name;
   CgiEnvironment.contentLength = -123456;
 }
 
 std::string NamedEnvironmentBytes() {
   std::string bytes;
-  for (const CgiVariable& variable : CgiVariables) bytes += Record(variable.name);
+  for (const CgiVariable& variable : kCgiVariables) bytes += Record(variable.name);
   return bytes + LittleEndian(static_cast<std::uint32_t>(-123456));
 }
 
@@ -61,12 +61,12 @@ TEST_F(CaptureFile, RequestWithoutEntriesIsEighteenRecordsAndTheLength) {
   ASSERT_EQ(SaveRequest(m_capture.Path().c_str()), CaptureOk);
   EXPECT_EQ(FileBytes(), NamedEnvironmentBytes());
 
-  for (const CgiVariable& variable : CgiVariables) CgiEnvironment.*variable.text = "changed";
+  for (const CgiVariable& variable : kCgiVariables) CgiEnvironment.*variable.text = "changed";
   FormEntries = {{"stale", "entry"}};
   ASSERT_EQ(RestoreRequest(m_capture.Path().c_str()), CaptureOk);
   EXPECT_TRUE(FormEntries.empty());
   EXPECT_TRUE(CgiEnvironment.environmentRestored);
-  for (const CgiVariable& variable : CgiVariables) EXPECT_EQ(CgiEnvironment.*variable.text, variable.name);
+  for (const CgiVariable& variable : kCgiVariables) EXPECT_EQ(CgiEnvironment.*variable.text, variable.name);
   EXPECT_EQ(CgiEnvironment.contentLength, -123456);
 }
 
