@@ -122,7 +122,7 @@ TEST_F(RecordSetTest, FailedConnectKeepsACallersConnectionForTheNextOpen) {
 TEST_F(RecordSetTest, CancelledConnectAnswersFalseAndRequeryTriesAgain) {
   script().connect = {SQL_NO_DATA, {}};
   TestSet set;
-  set.withParam = true;
+  set.m_withParam = true;
   EXPECT_FALSE(set.Open());
   EXPECT_FALSE(set.IsOpen());
   set.m_strWhere = "A = ?";
@@ -304,7 +304,7 @@ TEST_F(RecordSetTest, RequeryWithOnlyTheParameterChangedExecutesAgain) {
     return std::vector<Row>{};
   };
   TestSet set;
-  set.withParam = true;
+  set.m_withParam = true;
   set.m_strWhere = "A = ?";
   set.Param = "x";
   ASSERT_TRUE(set.Open());
@@ -345,7 +345,7 @@ TEST_F(RecordSetTest, FailedRequeryClosesTheSet) {
 
 TEST_F(RecordSetTest, ParameterLongerThanItsFieldIsRefusedNotCut) {
   TestSet set;
-  set.withParam = true;
+  set.m_withParam = true;
   set.Param = std::string(255, 'p');
   ASSERT_TRUE(set.Open());
   set.Param = std::string(256, 'p');

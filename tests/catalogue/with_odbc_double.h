@@ -14,24 +14,23 @@ class WithOdbcDouble : public ::testing::Test {
   void TearDown() override { EXPECT_EQ(odbc_double::LiveHandles(), 0) << "ODBC handles left allocated"; }
 };
 
-// A record set over table [T] with up to two output fields and, on request,
-// one parameter; it opens its own connection to DSN=Test unless given one.
+// A record set over table [T] with two output fields and, on request, one
+// parameter; it opens its own connection to DSN=Test unless given one.
 class TestSet : public RecordSet {
  public:
   explicit TestSet(OdbcConnection* database = nullptr) : RecordSet(database) {}
 
   std::string A, B, Param;
-  int outputs = 2;
-  bool withParam = false;
+  bool m_withParam = false;
 
  protected:
   std::string DefaultConnect() const override { return "ODBC;DSN=Test"; }
   std::string DefaultSQL() const override { return "[T]"; }
   void ExchangeFields(FieldExchange& exchange) override {
     exchange.SetFieldType(FieldExchange::OutputColumn);
-    if (outputs > 0) exchange.Text("[A]", A);
-    if (outputs > 1) exchange.Text("[B]", B);
-    if (withParam) {
+    exchange.Text("[A]", A);
+    exchange.Text("[B]", B);
+    if (m_withParam) {
       exchange.SetFieldType(FieldExchange::InputParam);
       exchange.Text("P", Param);
     }
