@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr const char* kDatabaseDownLine = "No ha sido posible acceder a la base de datos<br>";
+
 // `text` inside an SQL string literal: every "'" written twice.
 std::string AsLiteralContent(const std::string& text) {
   std::string out;
@@ -37,22 +39,32 @@ std::string ClassificationStatement(int searchMode, const std::string& searchTex
 
 }  // namespace
 
-void CheckDatabase() {
+bool CheckDatabase() {
   try {
     OdbcConnection connection;
     // Names the data source twice (in the connect string and by name); the
     // driver manager takes the first. Only a failure is looked at.
     connection.Open("DBTorvane", false, false, "ODBC;DSN=DBTorvane", false);
   } catch (...) {
-    WriteResponseText("No ha sido posible acceder a la base de datos<br>");
+    WriteResponseText(kDatabaseDownLine);
+    return false;
   }
+  return true;
 }
 
 void OpenSearchQueries(int searchMode, const std::string& searchText) {
-  CheckDatabase();
-  ClassificationSet.Open(RecordSet::keysetDriven, ClassificationStatement(searchMode, searchText), 0);
-  DescriptionSet.Open(RecordSet::useDefaultType, {}, 0);
-  SortDescriptions();
+  const bool reachable = CheckDatabase();
+  try {
+    ClassificationSet.Open(RecordSet::keysetDriven, ClassificationStatement(searchMode, searchText), 0);
+    DescriptionSet.Open(RecordSet::useDefaultType, {}, 0);
+    SortDescriptions();
+  } catch (...) {
+    // Nothing of the page is written yet: a search that fails here (the sets
+    // cannot connect although the test could, a pooler gave up waiting)
+    // answers as an unreachable data source does instead of with a blank page.
+    if (reachable) WriteResponseText(kDatabaseDownLine);
+    throw;
+  }
 }
 
 void SortDescriptions() {

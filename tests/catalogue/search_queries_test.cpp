@@ -2,6 +2,8 @@
 // and in which order, the search modes, and the data source being down.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "catalogue/database_failure.h"
 #include "catalogue/search_queries.h"
 #include "gateway/response_stream.h"
@@ -122,6 +124,49 @@ TEST_F(SearchQueries, UnreachableDataSourceWritesTheMessageAndTheOpenRaises) {
   EXPECT_FALSE(ClassificationSet.IsOpen());
   EXPECT_EQ(odbc_double::LiveHandles(), 0) << "the failed set destroyed its connection";
 }
+
+// Early failure: the test connection passes but the search still cannot
+// open its sets. Nothing of the page is written yet, so the response is the
+// one for an unreachable data source: the line, once, and the failure raised.
+struct EarlyFailureCase {
+  const char* name;
+  std::function<void()> scriptIt;
+};
+void PrintTo(const EarlyFailureCase& c, std::ostream* os) { *os << c.name; }
+
+class EarlyFailure : public SearchQueries, public ::testing::WithParamInterface<EarlyFailureCase> {};
+
+TEST_P(EarlyFailure, WritesTheDatabaseDownLineOnceAndRaises) {
+  GetParam().scriptIt();
+  script().rows = Catalogue;
+  ResponseStream::StartCapture();
+  int code = 0;
+  try {
+    OpenSearchQueries(1, "jarabe");
+  } catch (const DatabaseFailure& failure) {
+    code = failure.m_nErrorCode;
+  }
+  EXPECT_EQ(ResponseStream::StopCapture(), unreachable);
+  EXPECT_EQ(code, SQL_ERROR);
+  EXPECT_FALSE(DescriptionSet.IsOpen());
+}
+
+const odbc_double::Answer refused = {SQL_ERROR, {{"53300", 0, "FATAL: too many connections for role \"tesmer\""}}};
+const odbc_double::Answer accepted = {};
+
+INSTANTIATE_TEST_SUITE_P(
+    SearchQueries, EarlyFailure,
+    ::testing::Values(
+        EarlyFailureCase{"ClassificationConnectRefused", [] { script().firstConnects = {accepted, refused}; }},
+        EarlyFailureCase{"DescriptionConnectRefused", [] { script().firstConnects = {accepted, accepted, refused}; }},
+        EarlyFailureCase{"SortRefused",
+                         [] {
+                           script().prepare = {accepted, accepted,
+                                               {SQL_ERROR, {{"08S01", 0, "server closed the connection"}}}};
+                         }},
+        // The test already wrote the line: it is not written twice.
+        EarlyFailureCase{"TestConnectRefusedToo", [] { script().connect = refused; }}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(SearchQueries, ReachableDataSourceWritesNothing) {
   ResponseStream::StartCapture();
