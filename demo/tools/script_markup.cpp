@@ -20,8 +20,7 @@ std::size_t SkipBlanks(std::string_view value, std::size_t at) {
   return at;
 }
 
-// After a "<": a script tag, or where the tag's name starts (npos when the
-// "<" opens no tag).
+// A script tag opened by the "<" at `open`, blanks allowed before its name.
 std::optional<ScriptMarkup> ScriptTagAt(std::string_view value, std::size_t open) {
   const std::size_t name = SkipBlanks(value, open + 1);
   if (!WordAt(value, name, "script")) return std::nullopt;

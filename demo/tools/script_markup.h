@@ -6,8 +6,9 @@
 //   * a script tag: "<script", also with blanks after the "<";
 //   * an event handler attribute inside a tag: "on" and letters, then "=",
 //     blanks allowed before the "=" (<img src=x onerror=...>, <svg/onload=...>);
-//     a tag runs from a "<" followed by a letter to its ">" or to the end of
-//     the value, since the page's own text would close it;
+//     a tag runs from a "<" followed by a letter (blanks allowed between) to
+//     its ">" or to the end of the value, since the page's own text would
+//     close it;
 //   * a "javascript:" URL, blanks allowed before the ":".
 // Letter case never matters.
 #include <cstddef>

@@ -95,7 +95,7 @@ else
   fail "--allow-scripts still refused: $(cat "$WORK/script.err")"
 fi
 markup='Crema &copy; <b>Sol</b> &amp; <i>Mar</i><br>onerror=1'
-folder markup "100;$markup;<font color=\"#58BACC\">Nuevo</font>;M;No;No;1;2;3;4;;;;"$'\r\n' "$good_classification"
+folder markup "100;\"$markup\";<font color=\"#58BACC\">Nuevo</font>;M;No;No;1;2;3;4;;;;"$'\r\n' "$good_classification"
 if import markup; then
   actual=$(query 'SELECT "Nombre" FROM "DescripcionProductos"')
   [[ $actual == "$markup" ]] && pass "entities and simple markup load as written" || fail "markup loaded as '$actual'"
