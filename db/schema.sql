@@ -11,33 +11,35 @@
 --  * The sort "FotoP DESC, Nombre" is unquoted, so it names fotop and nombre:
 --    two generated columns mirror "FotoP" and "Nombre" for it. They are never
 --    selected (the statement lists its fourteen columns by name).
--- Every value is text: the program reads each column as a text of at most 255
--- bytes, and longer values are the shop's mistake, which the program reports.
+-- Every value is text of at most 255 bytes, which is what the program reads
+-- of a column: a longer value would end every search page that reaches its
+-- row, so each column refuses one at insert. The generated columns copy
+-- checked columns and need no check of their own.
 
 CREATE TABLE productos (
-  codigo  text,
-  seccion text,
-  familia text,
-  grupo   text
+  codigo  text CHECK (octet_length(codigo) <= 255),
+  seccion text CHECK (octet_length(seccion) <= 255),
+  familia text CHECK (octet_length(familia) <= 255),
+  grupo   text CHECK (octet_length(grupo) <= 255)
 );
 -- The per-product lookup of a search page filters on the code.
 CREATE INDEX productos_codigo ON productos (codigo);
 
 CREATE TABLE "DescripcionProductos" (
-  "Codigo"           text,
-  "Nombre"           text,
-  "DescripcionCorta" text,
-  "Marca"            text,
-  "FotoG"            text,
-  "FotoP"            text,
-  "Costo"            text,
-  "PVP"              text,
-  "IVA"              text,
-  "Descuento"        text,
-  "Oferta"           text,
-  "PlazoEntrega"     text,
-  "Stock"            text,
-  "Ponderacion"      text,
+  "Codigo"           text CHECK (octet_length("Codigo") <= 255),
+  "Nombre"           text CHECK (octet_length("Nombre") <= 255),
+  "DescripcionCorta" text CHECK (octet_length("DescripcionCorta") <= 255),
+  "Marca"            text CHECK (octet_length("Marca") <= 255),
+  "FotoG"            text CHECK (octet_length("FotoG") <= 255),
+  "FotoP"            text CHECK (octet_length("FotoP") <= 255),
+  "Costo"            text CHECK (octet_length("Costo") <= 255),
+  "PVP"              text CHECK (octet_length("PVP") <= 255),
+  "IVA"              text CHECK (octet_length("IVA") <= 255),
+  "Descuento"        text CHECK (octet_length("Descuento") <= 255),
+  "Oferta"           text CHECK (octet_length("Oferta") <= 255),
+  "PlazoEntrega"     text CHECK (octet_length("PlazoEntrega") <= 255),
+  "Stock"            text CHECK (octet_length("Stock") <= 255),
+  "Ponderacion"      text CHECK (octet_length("Ponderacion") <= 255),
   fotop  text GENERATED ALWAYS AS ("FotoP") STORED,
   nombre text GENERATED ALWAYS AS ("Nombre") STORED
 );

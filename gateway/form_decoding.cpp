@@ -89,8 +89,10 @@ int ReadFormBody() {
   if (contentLength == 0) return 0;
   if (contentLength < 0) return 1;
 
-  // The buffer grows by bounded chunks as the bytes arrive, so an announced
-  // length costs nothing until the body actually delivers it.
+  // CONTENT_LENGTH counts the bytes as the web server sends them, so exactly
+  // that many are read before the stream's line-end translation applies. The
+  // buffer grows by bounded chunks as the bytes arrive, so an announced length
+  // costs nothing until the body actually delivers it.
   constexpr std::size_t kChunkSize = 65536;
   const auto wanted = static_cast<std::size_t>(contentLength);
   std::string body;
@@ -99,11 +101,12 @@ int ReadFormBody() {
       const std::size_t already = body.size();
       const std::size_t chunk = std::min(kChunkSize, wanted - already);
       body.resize(already + chunk);
-      const std::size_t arrived = RequestStream::Read(body.data() + already, chunk);
+      const std::size_t arrived = RequestStream::ReadReceived(body.data() + already, chunk);
       if (arrived < chunk) return 2;
     }
   } catch (const std::bad_alloc&) {
     return 1;
   }
+  RequestStream::Translate(body);
   return ParseFormData(body);
 }

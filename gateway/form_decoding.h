@@ -26,7 +26,8 @@ int ParseFormData(std::string_view data);
 // ParseFormData over the first contentLength bytes of the query string.
 int DecodeQueryString();
 
-// Reads contentLength bytes of body from the RequestStream and decodes them.
-// 0 on success; 1 when memory ran out or contentLength is negative; 2 when the
-// input ended before contentLength bytes arrived.
+// Reads contentLength bytes of body as the web server sent them and decodes
+// what the RequestStream delivers of them (line ends translated, nothing from
+// a byte 26 on). 0 on success; 1 when memory ran out or contentLength is
+// negative; 2 when the input ended before contentLength bytes arrived.
 int ReadFormBody();

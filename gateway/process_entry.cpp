@@ -1,10 +1,34 @@
 #include "gateway/process_entry.h"
 
+#include <cerrno>
+#include <cstdio>
+
+#include "gateway/cgi_environment.h"
 #include "gateway/request_intake.h"
 #include "gateway/response_stream.h"
 
+namespace {
+
+// One line for the web server's error log on why the request was not answered.
+void ReportUndecodedRequest(int failure) {
+  const long announced = CgiEnvironment.contentLength;
+  if (failure == 2) {
+    std::fprintf(stderr, "%s: the request body ended before the %ld bytes CONTENT_LENGTH announced\n",
+                 program_invocation_short_name, announced);
+  } else if (announced < 0) {
+    std::fprintf(stderr, "%s: CONTENT_LENGTH %ld is negative\n", program_invocation_short_name, announced);
+  } else {
+    std::fprintf(stderr, "%s: out of memory decoding the form data\n", program_invocation_short_name);
+  }
+}
+
+}  // namespace
+
 int RunRequest(int (*handler)()) {
-  if (ReadRequest() != 0) return -1;
+  if (const int failure = ReadRequest(); failure != 0) {
+    ReportUndecodedRequest(failure);
+    return -1;
+  }
   const int result = handler();
   FreeRequest();
   ResponseStream::Flush();

@@ -2,63 +2,35 @@
 
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 
 namespace RequestStream {
 namespace {
 
-constexpr int kEndOfInput = -1;
-constexpr unsigned char kEndOfFileByte = 26;
-
-std::array<unsigned char, 65536> buffer;
-std::size_t bufferStart = 0;
-std::size_t bufferEnd = 0;
-bool ended = false;
-
-// The next untranslated byte, without consuming it.
-int PeekRaw() {
-  if (ended) return kEndOfInput;
-  if (bufferStart == bufferEnd) {
-    ssize_t n;
-    do {
-      n = ::read(STDIN_FILENO, buffer.data(), buffer.size());
-    } while (n < 0 && errno == EINTR);
-    if (n <= 0) {
-      ended = true;
-      return kEndOfInput;
-    }
-    bufferStart = 0;
-    bufferEnd = static_cast<std::size_t>(n);
-  }
-  if (buffer[bufferStart] == kEndOfFileByte) {
-    ended = true;
-    return kEndOfInput;
-  }
-  return buffer[bufferStart];
-}
-
-int NextByte() {
-  int byte = PeekRaw();
-  if (byte == kEndOfInput) return kEndOfInput;
-  ++bufferStart;
-  if (byte == '\r' && PeekRaw() == '\n') {
-    ++bufferStart;
-    return '\n';
-  }
-  return byte;
-}
+constexpr char kEndOfFileByte = 26;
 
 }  // namespace
 
-std::size_t Read(char* destination, std::size_t count) {
-  std::size_t delivered = 0;
-  while (delivered < count) {
-    int byte = NextByte();
-    if (byte == kEndOfInput) break;
-    destination[delivered++] = static_cast<char>(byte);
+std::size_t ReadReceived(char* destination, std::size_t count) {
+  std::size_t received = 0;
+  while (received < count) {
+    const ssize_t n = ::read(STDIN_FILENO, destination + received, count - received);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    received += static_cast<std::size_t>(n);
   }
-  return delivered;
+  return received;
+}
+
+void Translate(std::string& bytes) {
+  std::size_t delivered = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == kEndOfFileByte) break;
+    // Of a carriage return and line feed only the line feed is delivered.
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    bytes[delivered++] = bytes[i];
+  }
+  bytes.resize(delivered);
 }
 
 }  // namespace RequestStream

@@ -70,8 +70,18 @@ int HandleSearchRequest() {
     return 0;
   }
 
-  if (!CheckDatabase()) WriteDataSourceMessage();
-  OpenSearchQueries(kSearchByName, searchText);
+  const bool reachable = CheckDatabase();
+  if (!reachable) WriteDataSourceMessage();
+  try {
+    OpenSearchQueries(kSearchByName, searchText);
+  } catch (...) {
+    // Nothing of the page is written yet: a search whose record sets cannot
+    // connect although the test could (a pooler that gave up waiting, a server
+    // out of connections) answers as an unreachable data source does, not with
+    // a blank page. The failure itself goes on to be logged.
+    if (reachable) WriteDataSourceMessage();
+    throw;
+  }
   WritePageHeader();
 
   bool noCategoryYet = true;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "demo/tools/csv_table.h"
+#include "demo/tools/script_markup.h"
 
 namespace {
 
@@ -34,26 +35,45 @@ bool ReadFile(const std::filesystem::path& path, std::string& bytes) {
   return !in.bad();
 }
 
+// One error for each value of the table that would run script in the
+// shopper's browser, naming file, line and column.
+void ReportScriptMarkup(const CsvTable& table, const std::string& name, const std::vector<std::string>& columns,
+                        CatalogueReport& report) {
+  for (const CsvRow& row : table.rows) {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      if (const auto markup = FindScriptMarkup(row.values[i])) {
+        report.errors.push_back(name + " line " + std::to_string(row.line) + ": " + columns[i] + " holds " +
+                                markup->what + " (\"" + markup->found + "\" at character " +
+                                std::to_string(markup->offset + 1) +
+                                "), which would run script in the shopper's browser; remove it, or load it as "
+                                "written with --allow-scripts");
+      }
+    }
+  }
+}
+
 CsvTable ReadTable(const std::filesystem::path& folder, const std::string& name,
-                   const std::vector<std::string>& columns, CatalogueReport& report) {
+                   const std::vector<std::string>& columns, ScriptValues scripts, CatalogueReport& report) {
   const std::filesystem::path path = FindFile(folder, name);
   std::string bytes;
   if (!ReadFile(path, bytes)) {
     report.errors.push_back(name + ": cannot read " + path.string());
     return {};
   }
-  return ReadCsvTable(bytes, name, columns, report.errors);
+  CsvTable table = ReadCsvTable(bytes, name, columns, report.errors);
+  if (scripts == ScriptValues::Refused) ReportScriptMarkup(table, name, columns, report);
+  return table;
 }
 
 }  // namespace
 
-Catalogue ReadCatalogue(const std::filesystem::path& folder, CatalogueReport& report) {
+Catalogue ReadCatalogue(const std::filesystem::path& folder, CatalogueReport& report, ScriptValues scripts) {
   Catalogue catalogue;
   const std::string descriptionFile = kDescriptionFile;
   const std::string classificationFile = kClassificationFile;
 
   std::map<std::string, int> lineOfCode;
-  for (CsvRow& row : ReadTable(folder, descriptionFile, kDescriptionColumns, report).rows) {
+  for (CsvRow& row : ReadTable(folder, descriptionFile, kDescriptionColumns, scripts, report).rows) {
     auto& v = row.values;
     const std::string where = descriptionFile + " line " + std::to_string(row.line) + ": ";
     if (v[0].empty()) {
@@ -69,7 +89,7 @@ Catalogue ReadCatalogue(const std::filesystem::path& folder, CatalogueReport& re
   }
 
   std::set<std::string> filed;
-  for (CsvRow& row : ReadTable(folder, classificationFile, kClassificationColumns, report).rows) {
+  for (CsvRow& row : ReadTable(folder, classificationFile, kClassificationColumns, scripts, report).rows) {
     auto& v = row.values;
     const std::string where = classificationFile + " line " + std::to_string(row.line) + ": ";
     if (v[0].empty()) {

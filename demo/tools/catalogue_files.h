@@ -35,8 +35,14 @@ struct CatalogueReport {
   std::vector<std::string> warnings;  // loads, but the shop should look at it
 };
 
+// Whether a value that would run script in the shopper's browser
+// (script_markup.h) is an error or is loaded as written.
+enum class ScriptValues { Refused, Allowed };
+
 // Reads both files from `folder` (file names compared without regard to
 // letter case). Errors: a file missing or unreadable, any problem of
-// ReadCsvTable, an empty or repeated product code. Warnings: a product filed
-// under no group, a classification of an unknown product.
-Catalogue ReadCatalogue(const std::filesystem::path& folder, CatalogueReport& report);
+// ReadCsvTable, an empty or repeated product code, a script-bearing value
+// unless `scripts` allows them. Warnings: a product filed under no group, a
+// classification of an unknown product.
+Catalogue ReadCatalogue(const std::filesystem::path& folder, CatalogueReport& report,
+                        ScriptValues scripts = ScriptValues::Refused);

@@ -43,8 +43,15 @@ TEST_P(ProgramEntry, AnswersOrEndsWithoutWriting) {
   environment.push_back("ODBCINI=/nonexistent/odbc.ini");
   const ProcessResult result = RunProcess(TESMER_EXE, environment, GetParam().body);
   EXPECT_EQ(result.exitStatus, GetParam().exitStatus);
-  EXPECT_EQ(result.out, GetParam().answered ? NoResultsPage() : "");
-  EXPECT_EQ(result.err, "");
+  if (GetParam().answered) {
+    EXPECT_EQ(result.out, NoResultsPage());
+    EXPECT_EQ(result.err, "");
+  } else {
+    EXPECT_EQ(result.out, "");
+    // One line for the web server's error log.
+    EXPECT_EQ(result.err.rfind("tesmer.exe: ", 0), 0u) << result.err;
+    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,6 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"HEAD decodes nothing", {"REQUEST_METHOD=HEAD", "QUERY_STRING=TextoABuscar=x"}, "", 0, true},
         EntryCase{"search text that starts with a zero byte is empty",
                   {"REQUEST_METHOD=GET", "QUERY_STRING=TextoABuscar=%00jarabe"}, "", 0, true},
+        // CONTENT_LENGTH counts the bytes as sent, line ends and byte 26 included.
+        EntryCase{"POST body with CR LF and byte 26 of exactly the announced length",
+                  {"REQUEST_METHOD=POST", "CONTENT_TYPE=application/x-www-form-urlencoded", "CONTENT_LENGTH=23"},
+                  "NumeroPagina=1\r\n\x1a&a=1\r\n", 0, true},
         EntryCase{"POST body shorter than announced",
                   {"REQUEST_METHOD=POST", "CONTENT_TYPE=application/x-www-form-urlencoded", "CONTENT_LENGTH=100"},
                   "TextoABuscar=jarabe", 255, false},

@@ -182,7 +182,12 @@ SQLRETURN SQLDriverConnect(SQLHDBC hdbc, SQLHWND, SQLCHAR* in, SQLSMALLINT inLen
       (completion == SQL_DRIVER_COMPLETE ? "" : " (completion?)"));
   auto* connection = As<Connection>(hdbc);
   if (!connection) return SQL_INVALID_HANDLE;
-  const SQLRETURN rc = Answering(*connection, script().connect);
+  Answer answer = script().connect;
+  if (!script().firstConnects.empty()) {
+    answer = script().firstConnects.front();
+    script().firstConnects.pop_front();
+  }
+  const SQLRETURN rc = Answering(*connection, answer);
   if (rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO) {
     connection->connected = true;
     CopyText(script().connectOut, out, outSize, outLength);

@@ -37,7 +37,8 @@ using Value = std::optional<std::string>;  // nullopt is NULL
 using Row = std::vector<Value>;
 
 struct Script {
-  Answer connect;  // SQLDriverConnect
+  Answer connect;                  // SQLDriverConnect, once `firstConnects` is used up
+  std::deque<Answer> firstConnects;  // one answer per SQLDriverConnect, in turn, before `connect`
   std::string connectOut = "DSN=DBTorvane;UID=tesmer";
   SQLSMALLINT apiConformance = SQL_OAC_LEVEL1;
   SQLSMALLINT sqlConformance = SQL_OSC_CORE;

@@ -186,6 +186,67 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"Number", "SELECT 12.50, 'b'", "12.50", 0}),
     CaseName());
 
+// The schema refuses at insert any value the program could not read (over 255
+// bytes), in every text column, with PostgreSQL's own message; 255 bytes,
+// Latin-1 letters included, load and read back, generated columns too.
+class SchemaLimits : public RealCatalogue {
+ protected:
+  // Loads `sql` into the schema test's database; the exit status of the load
+  // and everything it wrote.
+  std::pair<int, std::string> Load(const std::string& sql) {
+    const fs::path file = m_folder / "load.sql";
+    WriteFile(file, sql);
+    std::string output;
+    int status = -1;
+    if (FILE* pipe = popen((kSourceDir + "/scripts/catalogue-db load " + file.string() + " --db " + m_schemaDatabase +
+                            " 2>&1").c_str(),
+                           "r")) {
+      char buffer[512];
+      while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+      status = pclose(pipe);
+    }
+    return {status, output};
+  }
+
+  const std::string m_schemaDatabase = "catalogue_tests_schema";
+};
+
+TEST_F(SchemaLimits, EveryTextColumnRefusesMoreThan255BytesAtInsert) {
+  const std::vector<std::pair<std::string, std::string>> columns = {
+      {"productos", "codigo"}, {"productos", "seccion"}, {"productos", "familia"}, {"productos", "grupo"},
+      {"DescripcionProductos", "Codigo"}, {"DescripcionProductos", "Nombre"},
+      {"DescripcionProductos", "DescripcionCorta"}, {"DescripcionProductos", "Marca"},
+      {"DescripcionProductos", "FotoG"}, {"DescripcionProductos", "FotoP"}, {"DescripcionProductos", "Costo"},
+      {"DescripcionProductos", "PVP"}, {"DescripcionProductos", "IVA"}, {"DescripcionProductos", "Descuento"},
+      {"DescripcionProductos", "Oferta"}, {"DescripcionProductos", "PlazoEntrega"},
+      {"DescripcionProductos", "Stock"}, {"DescripcionProductos", "Ponderacion"}};
+  for (const auto& [table, column] : columns) {
+    const auto [status, output] =
+        Load("INSERT INTO \"" + table + "\" (\"" + column + "\") VALUES (repeat('\xF1', 256));\n");
+    EXPECT_NE(status, 0) << table << "." << column;
+    EXPECT_NE(output.find("new row for relation \"" + table + "\" violates check constraint \"" + table + "_" +
+                          column + "_check\""),
+              std::string::npos)
+        << output;
+  }
+
+  // The longest value in every column loads, and the sort's generated columns follow it.
+  const std::string longest = "repeat('\xF1', 255)";
+  std::string values;
+  for (int i = 0; i < 14; ++i) values += (i ? ", " : "") + longest;
+  const auto [status, output] =
+      Load("INSERT INTO productos VALUES (" + longest + ", " + longest + ", " + longest + ", " + longest +
+           ");\nINSERT INTO \"DescripcionProductos\" (\"Codigo\", \"Nombre\", \"DescripcionCorta\", \"Marca\", "
+           "\"FotoG\", \"FotoP\", \"Costo\", \"PVP\", \"IVA\", \"Descuento\", \"Oferta\", \"PlazoEntrega\", "
+           "\"Stock\", \"Ponderacion\") VALUES (" + values + ");\n");
+  ASSERT_EQ(status, 0) << output;
+  setenv("ODBCINI", Shell(kSourceDir + "/scripts/catalogue-db odbcini " + m_schemaDatabase).c_str(), 1);
+  PairSet set;
+  set.Open(RecordSet::keysetDriven, "SELECT nombre, fotop FROM \"DescripcionProductos\"");
+  EXPECT_EQ(set.A, std::string(255, '\xF1'));
+  EXPECT_EQ(set.B, std::string(255, '\xF1'));
+}
+
 TEST_F(RealCatalogue, FilterOnASelectWithItsOwnWhereIsRefusedByTheDriver) {
   PairSet set;
   set.m_strWhere = "codigo = 'P1'";

@@ -2,6 +2,8 @@
 // and in which order, the search modes, and the data source being down.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "catalogue/database_failure.h"
 #include "catalogue/search_queries.h"
 #include "tests/catalogue/failure_code.h"
@@ -117,6 +119,41 @@ TEST_F(SearchQueries, UnreachableDataSourceIsReportedAndTheOpenRaises) {
   EXPECT_FALSE(ClassificationSet.IsOpen());
   EXPECT_EQ(odbc_double::LiveHandles(), 0) << "the failed set destroyed its connection";
 }
+
+// Early failure: the test connection passes but the search still cannot open
+// its sets. The store raises and writes nothing; the page decides what the
+// shopper sees.
+struct EarlyFailureCase {
+  const char* name;
+  std::function<void()> scriptIt;
+};
+void PrintTo(const EarlyFailureCase& c, std::ostream* os) { *os << c.name; }
+
+class EarlyFailure : public SearchQueries, public ::testing::WithParamInterface<EarlyFailureCase> {};
+
+TEST_P(EarlyFailure, RaisesAndLeavesTheDescriptionsClosed) {
+  GetParam().scriptIt();
+  script().rows = Catalogue;
+  EXPECT_TRUE(CheckDatabase());
+  EXPECT_EQ(FailureCode([] { OpenSearchQueries(1, "jarabe"); }), SQL_ERROR);
+  EXPECT_FALSE(DescriptionSet.IsOpen());
+}
+
+const odbc_double::Answer kRefused = {SQL_ERROR, {{"53300", 0, "FATAL: too many connections for role \"tesmer\""}}};
+const odbc_double::Answer kAccepted = {};
+
+INSTANTIATE_TEST_SUITE_P(
+    SearchQueries, EarlyFailure,
+    ::testing::Values(
+        EarlyFailureCase{"ClassificationConnectRefused", [] { script().firstConnects = {kAccepted, kRefused}; }},
+        EarlyFailureCase{"DescriptionConnectRefused",
+                         [] { script().firstConnects = {kAccepted, kAccepted, kRefused}; }},
+        EarlyFailureCase{"SortRefused",
+                         [] {
+                           script().prepare = {kAccepted, kAccepted,
+                                               {SQL_ERROR, {{"08S01", 0, "server closed the connection"}}}};
+                         }}),
+    CaseName());
 
 TEST_F(SearchQueries, ReachableDataSourceIsReported) {
   EXPECT_TRUE(CheckDatabase());

@@ -85,6 +85,32 @@ TEST_F(CatalogueFolder, WarnsOfProductsWithoutGroupAndClassificationsWithoutProd
                 "row would link to another product's group"}));
 }
 
+TEST_F(CatalogueFolder, RefusesScriptBearingValuesUnlessAllowed) {
+  Write("DescripcionProductos.csv",
+        kDescriptionHeader + Description("100", "Crema <img src=x onerror=alert(1)>") +
+            Description("200", "\"Gel &copy; <b>Sol</b>\"") +
+            "300;A;<SCRIPT>x</SCRIPT>;Marca;No;Si;100;1.250;16;0;;24 horas;5;1\n");
+  Write("Productos.csv", kClassificationHeader + "100;S;F;G\n200;S;F;<a href='JavaScript:go()'>G</a>\n300;S;F;G\n");
+  Read();
+  EXPECT_EQ(m_report.errors,
+            (std::vector<std::string>{
+                "DescripcionProductos.csv line 2: Nombre holds an event handler attribute (\"onerror=\" at character "
+                "18), which would run script in the shopper's browser; remove it, or load it as written with "
+                "--allow-scripts",
+                "DescripcionProductos.csv line 4: DescripcionCorta holds a <script> tag (\"<SCRIPT\" at character 1), "
+                "which would run script in the shopper's browser; remove it, or load it as written with "
+                "--allow-scripts",
+                "Productos.csv line 3: Grupo holds a javascript: URL (\"JavaScript:\" at character 10), which would "
+                "run script in the shopper's browser; remove it, or load it as written with --allow-scripts"}));
+
+  m_report = {};
+  const Catalogue catalogue = ReadCatalogue(m_folder, m_report, ScriptValues::Allowed);
+  EXPECT_TRUE(m_report.errors.empty());
+  ASSERT_EQ(catalogue.products.size(), 3u);
+  EXPECT_EQ(catalogue.products[0].Nombre, "Crema <img src=x onerror=alert(1)>");
+  EXPECT_EQ(catalogue.products[1].Nombre, "Gel &copy; <b>Sol</b>");
+}
+
 TEST(CopyScript, WritesBothTablesInCopyTextFormat) {
   Catalogue catalogue;
   catalogue.classifications.push_back({"100", "Secci\xF3n", "F\\1", ""});

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A shop's catalogue from CSV files into the real database, through
 # `scripts/catalogue-db import-csv`: a good catalogue arrives byte for byte;
-# a bad one is refused with its file and line named, and the database keeps
-# the catalogue it had.
+# a bad one (script-bearing values included) is refused with its file and line
+# named, and the database keeps the catalogue it had.
 set -uo pipefail
 export LC_ALL=C
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -27,7 +27,7 @@ folder() {
   printf '%s\r\n%s' "$description_header" "$2" >"$WORK/$1/DescripcionProductos.csv"
   printf '%s\r\n%s' 'Codigo;Seccion;Familia;Grupo' "$3" >"$WORK/$1/Productos.csv"
 }
-import() { "$root/scripts/catalogue-db" import-csv "$WORK/$1" --db "$db" 2>"$WORK/$1.err"; }
+import() { "$root/scripts/catalogue-db" import-csv "$WORK/$1" --db "$db" "${@:2}" 2>"$WORK/$1.err"; }
 
 # --- A good catalogue: quoting, Latin-1, backslashes, quotes, percent signs, 255 bytes.
 long=$(printf 'x%.0s' $(seq 255))
@@ -71,6 +71,37 @@ bad repeated "error: DescripcionProductos.csv line 3: Codigo 100 is already on l
 folder missing $'100;A;;M;No;No;1;2;3;4;;;;\r\n' "$good_classification"
 rm "$WORK/missing/Productos.csv"
 bad missing "error: Productos.csv: cannot read"
+
+# --- Values that would run script in the shopper's browser: refused with file,
+# line and column named, unless --allow-scripts; shop markup and entities pass.
+refused=(
+  'Crema <img src=x onerror=alert(1)>|Nombre holds an event handler attribute ("onerror=" at character 18)'
+  '<script>alert(1)</script>|Nombre holds a <script> tag ("<script" at character 1)'
+  'Gel < SCRIPT src=x.js>|Nombre holds a <script> tag ("< SCRIPT" at character 5)'
+  '<svg/onload=alert(1)>|Nombre holds an event handler attribute ("onload=" at character 6)'
+  '<b ONMOUSEOVER =alert(1)>Gel</b>|Nombre holds an event handler attribute ("ONMOUSEOVER =" at character 4)'
+  '<a href="JavaScript:alert(1)">Gel</a>|Nombre holds a javascript: URL ("JavaScript:" at character 10)'
+)
+for case in "${refused[@]}"; do
+  value=${case%%|*}
+  folder script $'100;A;;M;No;No;1;2;3;4;;;;\r\n'"200;\"${value//\"/\"\"}\";;M;No;No;1;2;3;4;;;;"$'\r\n' "$good_classification"
+  bad script "error: DescripcionProductos.csv line 3: ${case#*|}"
+done
+if import script --allow-scripts; then
+  actual=$(query 'SELECT "Nombre" FROM "DescripcionProductos" WHERE "Codigo" = '"'200'")
+  [[ $actual == "$value" ]] && pass "--allow-scripts loads the value as written" ||
+    fail "--allow-scripts loaded '$actual'"
+else
+  fail "--allow-scripts still refused: $(cat "$WORK/script.err")"
+fi
+markup='Crema &copy; <b>Sol</b> &amp; <i>Mar</i><br>onerror=1'
+folder markup "100;\"$markup\";<font color=\"#58BACC\">Nuevo</font>;M;No;No;1;2;3;4;;;;"$'\r\n' "$good_classification"
+if import markup; then
+  actual=$(query 'SELECT "Nombre" FROM "DescripcionProductos"')
+  [[ $actual == "$markup" ]] && pass "entities and simple markup load as written" || fail "markup loaded as '$actual'"
+else
+  fail "entities and simple markup refused: $(cat "$WORK/markup.err")"
+fi
 
 if ((failures)); then
   echo "$failures failed"

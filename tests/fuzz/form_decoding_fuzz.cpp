@@ -1,6 +1,7 @@
-// Form data of any bytes: decoding and every accessor over the entries it
-// gives must neither crash nor break the text rules (no zero byte inside a
-// text, nothing longer than the buffer allows).
+// Form data of any bytes: the body's line-end translation, decoding and every
+// accessor over the entries it gives must neither crash nor break the text
+// rules (no zero byte inside a text, nothing longer than the buffer allows).
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "gateway/form_decoding.h"
 #include "gateway/form_entry.h"
 #include "gateway/request_intake.h"
+#include "gateway/request_stream.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {
@@ -59,6 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const std::optional<std::string> unescaped = UnescapeFormText(bytes);
   Require(unescaped && unescaped->size() <= size && IsText(*unescaped));
+
+  // A received body: nothing from a byte 26 on, every line feed kept, no
+  // other byte added.
+  std::string delivered(bytes);
+  RequestStream::Translate(delivered);
+  const std::string_view beforeEnd = bytes.substr(0, bytes.find('\x1a'));
+  Require(delivered.size() <= beforeEnd.size() && delivered.find('\x1a') == std::string::npos);
+  Require(std::count(delivered.begin(), delivered.end(), '\n') == std::count(beforeEnd.begin(), beforeEnd.end(), '\n'));
 
   FreeRequest();
   Require(ParseFormData(bytes) == 0);

@@ -96,17 +96,27 @@ INSTANTIATE_TEST_SUITE_P(
                   7},
         EntryCase{"other type", {"REQUEST_METHOD=POST", "CONTENT_TYPE=text/plain", "CONTENT_LENGTH=3"}, "a=1",
                   "contentLength=3\r\n", 7},
-        EntryCase{"CR LF arrives as LF", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=7"}, "a=1\r\nb\rc",
-                  "contentLength=7\r\na=1\\x0Ab\\x0Dc\r\n", 7},
-        EntryCase{"byte 26 ends the body", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=3"},
-                  std::string("a=1\x1a", 4) + "junk", "contentLength=3\r\na=1\r\n", 7},
+        // CONTENT_LENGTH counts the bytes as sent; what is decoded is what the
+        // stream delivers of them.
+        EntryCase{"CR LF arrives as LF", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=8"}, "a=1\r\nb\rc",
+                  "contentLength=8\r\na=1\\x0Ab\\x0Dc\r\n", 7},
+        EntryCase{"CR LF counted as sent, bytes beyond unread", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=7"},
+                  "a=1\r\nb\rc", "contentLength=7\r\na=1\\x0Ab\\x0D\r\n", 7},
+        EntryCase{"byte 26 ends the body", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=8"},
+                  std::string("a=1\x1a", 4) + "junk", "contentLength=8\r\na=1\r\n", 7},
+        EntryCase{"form with CR LF and byte 26 of exactly CONTENT_LENGTH bytes",
+                  {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=38"},
+                  std::string("TextoABuscar=crema&NumeroPagina=1\r\n\x1a\r\n", 38),
+                  "contentLength=38\r\nTextoABuscar=crema\r\nNumeroPagina=1\\x0A\r\n", 7},
         // A carriage return is held back only to see whether a line feed follows.
         EntryCase{"CR at the very end of the input", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=4"}, "a=1\r",
                   "contentLength=4\r\na=1\\x0D\r\n", 7},
-        EntryCase{"CR before byte 26", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=4"},
-                  std::string("a=1\r\x1a\n", 6), "contentLength=4\r\na=1\\x0D\r\n", 7},
-        EntryCase{"only the last CR pairs with LF", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=6"}, "a=1\r\r\n2",
-                  "contentLength=6\r\na=1\\x0D\\x0A2\r\n", 7},
+        EntryCase{"CR LF split by the end of the body", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=4"},
+                  "a=1\r\n", "contentLength=4\r\na=1\\x0D\r\n", 7},
+        EntryCase{"CR before byte 26", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=6"},
+                  std::string("a=1\r\x1a\n", 6), "contentLength=6\r\na=1\\x0D\r\n", 7},
+        EntryCase{"only the last CR pairs with LF", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=7"}, "a=1\r\r\n2",
+                  "contentLength=7\r\na=1\\x0D\\x0A2\r\n", 7},
         EntryCase{"raw zero byte ends a value", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=9"},
                   std::string("a=1\0x&b=2", 9), "contentLength=9\r\na=1\r\nb=2\r\n", 7}),
     CaseName());
@@ -119,20 +129,37 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 // Decoding failures end the process with -1 (255 on the wire) before the
-// handler runs: nothing at all is written.
+// handler runs: nothing at all is written to the response, and standard error
+// gets one line saying why.
+struct RefusedCase {
+  const char* name;
+  std::vector<std::string> environment;
+  std::string body;
+  std::string expectedErr;
+};
+
+class RefusedRequest : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedRequest, ExitsWithoutAnswerAndSaysWhyInOneLine) {
+  const RefusedCase& c = GetParam();
+  ProcessResult result = RunProbe(c.environment, c.body);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.exitStatus, 255);
+  EXPECT_EQ(result.err, c.expectedErr);
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Failure, DecodedRequest,
+    Failure, RefusedRequest,
     testing::Values(
-        EntryCase{"body shorter than announced", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=10"}, "a=1", "",
-                  255},
-        EntryCase{"CR LF makes the body short", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=6"}, "a=1\r\nb", "",
-                  255},
-        EntryCase{"byte 26 makes the body short", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=5"},
-                  std::string("a=1\x1a", 4) + "2", "", 255},
-        EntryCase{"negative length", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=-5"}, "a=1", "", 255},
+        RefusedCase{"body shorter than announced", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=10"}, "a=1",
+                    "entry_probe: the request body ended before the 10 bytes CONTENT_LENGTH announced\n"},
+        RefusedCase{"body with CR LF one byte short", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=7"},
+                    "a=1\r\nb", "entry_probe: the request body ended before the 7 bytes CONTENT_LENGTH announced\n"},
+        RefusedCase{"negative length", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=-5"}, "a=1",
+                    "entry_probe: CONTENT_LENGTH -5 is negative\n"},
         // Announcing 2 GB costs nothing: the body is read as it arrives.
-        EntryCase{"huge announced length", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=2147483647"}, "a=1", "",
-                  255}),
+        RefusedCase{"huge announced length", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=2147483647"}, "a=1",
+                    "entry_probe: the request body ended before the 2147483647 bytes CONTENT_LENGTH announced\n"}),
     CaseName());
 
 TEST(ProcessEntry, LargeBodyWithLineEndsAcrossReadChunks) {
@@ -143,9 +170,9 @@ TEST(ProcessEntry, LargeBodyWithLineEndsAcrossReadChunks) {
     body += "x\r\n";
     value += "x\\x0A";
   }
-  ProcessResult result = RunProbe({"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=140002"}, body);
+  ProcessResult result = RunProbe({"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=210002"}, body);
   EXPECT_EQ(result.exitStatus, 7);
-  EXPECT_EQ(result.out, "contentLength=140002\r\na=" + value + "\r\n");
+  EXPECT_EQ(result.out, "contentLength=210002\r\na=" + value + "\r\n");
 }
 
 TEST(ProcessEntry, EnvironmentTextsAreTakenAsTheyStand) {

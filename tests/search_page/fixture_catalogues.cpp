@@ -38,7 +38,7 @@ FixtureCatalogues::FixtureCatalogues() {
   if (home == nullptr) throw std::runtime_error("run under CTest: the catalogue_db fixture sets CATALOGUE_DB_HOME");
   m_home = home;
   const fs::path script = kSourceDir / "../../scripts/catalogue-db";
-  for (const std::string catalogue : {"botica", "cremas", "gasas", "hostil", "largo"}) {
+  for (const std::string catalogue : {"botica", "cremas", "gasas", "hostil", "largo", "una_conexion"}) {
     const std::string db = "search_page_" + catalogue;
     Shell(Quoted(script) + " load " + Quoted(kSourceDir / "fixtures" / (catalogue + ".sql")) + " --db " + db);
     m_odbcIni[catalogue] = Shell(Quoted(script) + " odbcini " + db);

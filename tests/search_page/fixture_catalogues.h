@@ -13,7 +13,8 @@ class FixtureCatalogues {
   // The folder of the catalogue_db fixture's files (CATALOGUE_DB_HOME).
   const std::filesystem::path& Home() const { return m_home; }
   // ODBCSYSINI and ODBCINI for a catalogue ("botica", "cremas", "gasas",
-  // "hostil", "largo"), or for "down", a database that does not exist.
+  // "hostil", "largo", "una_conexion"), or for "down", a database that does
+  // not exist.
   std::string OdbcSysIni() const { return (m_home / "odbc").string(); }
   const std::string& OdbcIni(const std::string& catalogue) const { return m_odbcIni.at(catalogue); }
 

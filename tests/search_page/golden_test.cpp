@@ -147,18 +147,28 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"a row that cannot be read ends the page", "largo", "TextoABuscar=tirita&NumeroPagina=1",
                    "failure_mid_page", Offers::Standard, 1},
         GoldenCase{"data source down", "down", "TextoABuscar=jarabe&NumeroPagina=1", "data_source_down",
-                   Offers::Standard, 1}),
+                   Offers::Standard, 1},
+        // The test connection passes, then the second record set cannot connect:
+        // the same page as a data source that cannot be reached, not a blank one.
+        GoldenCase{"record sets refused after the test passed", "una_conexion", "TextoABuscar=jarabe&NumeroPagina=1",
+                   "data_source_down", Offers::Standard, 1}),
     CaseName());
 
 TEST(GoldenRequest, PostGivesTheSamePageAsGet) {
-  const std::string body = "TextoABuscar=jarabe&NumeroPagina=1";
-  const ProcessResult result = RunProcess(
-      kProgram,
-      World().Environment("botica", {"REQUEST_METHOD=POST", "CONTENT_TYPE=application/x-www-form-urlencoded",
-                                    "CONTENT_LENGTH=" + std::to_string(body.size())}),
-      body, World().WorkingDirectory(Offers::Standard).string());
-  EXPECT_EQ(result.out, ReadBytes(kSourceDir / "golden" / "jarabe_page_1.golden"));
-  EXPECT_EQ(result.exitStatus, 0);
+  // CONTENT_LENGTH counts every byte sent: a body with line ends and a byte 26
+  // (after which nothing is decoded) is read whole and answered.
+  for (const std::string& body : {std::string("TextoABuscar=jarabe&NumeroPagina=1"),
+                                 std::string("TextoABuscar=jarabe&NumeroPagina=1\r\n"),
+                                 std::string("TextoABuscar=jara\r\nbe&NumeroPagina=1\x1a&TextoABuscar=x\r\n")}) {
+    const ProcessResult result = RunProcess(
+        kProgram,
+        World().Environment("botica", {"REQUEST_METHOD=POST", "CONTENT_TYPE=application/x-www-form-urlencoded",
+                                      "CONTENT_LENGTH=" + std::to_string(body.size())}),
+        body, World().WorkingDirectory(Offers::Standard).string());
+    EXPECT_EQ(result.out, ReadBytes(kSourceDir / "golden" / "jarabe_page_1.golden")) << body;
+    EXPECT_EQ(result.exitStatus, 0) << body;
+    EXPECT_EQ(result.err, "") << body;
+  }
 }
 
 // Following a pager link repeats the search exactly, whatever the search text holds.
