@@ -5,19 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
+
+#include "tests/support/case_name.h"
 
 namespace {
 
 struct MarkupCase {
-  const char* title;
+  const char* name;
   std::string value;
   std::size_t offset;  // where the refused markup starts
   std::string found;   // what gave it away
 };
-
-void PrintTo(const MarkupCase& c, std::ostream* os) { *os << c.title; }
 
 class ScriptBearingValue : public testing::TestWithParam<MarkupCase> {};
 
@@ -30,11 +29,9 @@ TEST_P(ScriptBearingValue, IsFoundWhereItStarts) {
 }
 
 struct PassedCase {
-  const char* title;
+  const char* name;
   std::string value;
 };
-
-void PrintTo(const PassedCase& c, std::ostream* os) { *os << c.title; }
 
 class ShopMarkup : public testing::TestWithParam<PassedCase> {};
 
@@ -59,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         MarkupCase{"handler after a line break in the tag", "<a\nonclick=go()>", 3, "onclick="},
         MarkupCase{"javascript URL", "<a href=\"javascript:alert(1)\">Ver</a>", 9, "javascript:"},
         MarkupCase{"javascript URL in mixed case", "JavaScript:void(0)", 0, "JavaScript:"},
-        MarkupCase{"javascript URL with a blank before the colon", "javascript :x", 0, "javascript :"}));
+        MarkupCase{"javascript URL with a blank before the colon", "javascript :x", 0, "javascript :"}),
+    CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Passed, ShopMarkup,
@@ -74,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PassedCase{"the word javascript without a colon", "Curso de javascript"},
                     PassedCase{"a script word without a bracket", "Manuscript script"},
                     PassedCase{"Latin-1 letters", "Jab\xF3n de avena <i>\xF1</i>"},
-                    PassedCase{"empty", ""}));
+                    PassedCase{"empty", ""}),
+    CaseName());
 
 }  // namespace
