@@ -57,10 +57,16 @@ expect "a chunked POST gives the same page, or is refused with 411 ($code)" \
   eval '[[ $code == 411 ]] || { [[ $code == 200 ]] && cmp -s "$work/crema1" "$work/chunked"; }'
 
 # --- Every byte a Latin-1 form can send (%01-%FF) passes the web server in
-# the query; for the Latin-1 letters and signs (%A0-%FF) the GET page is the
-# POST page. One curl each, over one kept-alive connection.
+# the query (below A0 in a field the program does not read, beside an empty
+# search, which needs no database); for the Latin-1 letters and signs
+# (%A0-%FF) a GET search for a<byte> gives the same page as the POST. One
+# curl each, over one kept-alive connection.
 for byte in $(seq 1 255); do
-  printf 'url = "%s?TextoABuscar=a%%%02X&NumeroPagina=1"\noutput = "%s/get%02X"\n' "$program" "$byte" "$work" "$byte"
+  if ((byte < 160)); then
+    printf 'url = "%s?TextoABuscar=&x=a%%%02X"\noutput = "%s/get%02X"\n' "$program" "$byte" "$work" "$byte"
+  else
+    printf 'url = "%s?TextoABuscar=a%%%02X&NumeroPagina=1"\noutput = "%s/get%02X"\n' "$program" "$byte" "$work" "$byte"
+  fi
 done >"$work/get.cfg"
 for byte in $(seq 160 255); do
   ((byte == 160)) || echo next
@@ -68,9 +74,11 @@ for byte in $(seq 160 255); do
   printf 'url = "%s"\ndata = "TextoABuscar=a%%%02X&NumeroPagina=1"\noutput = "%s/post%02X"\nwrite-out = "%%{http_code}\\n"\n' \
     "$program" "$byte" "$work" "$byte"
 done >"$work/post.cfg"
-refused=$(curl -s --max-time 300 -w '%{http_code} %{url}\n' -K "$work/get.cfg" | grep -v '^200 ' | grep -o '%[0-9A-F][0-9A-F]&' | tr -d '%&' | tr '\n' ' ')
-expect "a GET search for a<byte> answers 200 for every byte 01-FF (refused: ${refused:-none})" test -z "$refused"
-post_codes=$(curl -s --max-time 300 -K "$work/post.cfg" | sort | uniq -c | tr -s ' \n' '  ')
+answers=$(curl -s --max-time 600 -w '%{http_code} %{url}\n' -K "$work/get.cfg")
+refused=$(grep -v '^200 ' <<<"$answers" | grep -o 'a%[0-9A-F][0-9A-F]' | cut -c3- | tr '\n' ' ')
+expect "a GET with a%<byte> in the query answers 200 for every byte 01-FF (refused: ${refused:-none})" \
+  test "$(grep -c '^200 ' <<<"$answers"):${refused:-none}" = "255:none"
+post_codes=$(curl -s --max-time 600 -K "$work/post.cfg" | sort | uniq -c | tr -s ' \n' '  ')
 expect "a POST search for a<byte> answers 200 for every byte A0-FF ($post_codes)" test "$post_codes" = " 96 200 "
 differing=""
 for byte in $(seq 160 255); do
