@@ -138,6 +138,8 @@ expect "static pages are served as ISO-8859-1" test "$(header static Content-Typ
 head -c 65536 /dev/zero | tr '\0' 'a' >"$work/big-body"
 expect "a 64 KiB POST is refused with 413" \
   test "$(fetch big "$program" --data-binary "@$work/big-body" -H 'Content-Type: application/x-www-form-urlencoded')" = 413
+code=$(fetch big "$program" --data-binary "@$work/big-body" -H 'Transfer-Encoding: chunked')
+expect "a chunked 64 KiB POST is refused with 413 or 411 ($code)" eval '[[ $code == 41[13] ]]'
 long=$(printf 'x%.0s' $(seq 3000))
 whole_page() { test "$1" = 200 && ends_page hostile; }
 for query in "TextoABuscar=%zz%&NumeroPagina=%" "TextoABuscar=$long" "TextoABuscar=crema&NumeroPagina=99999999999" \
