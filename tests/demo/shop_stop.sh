@@ -9,8 +9,12 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 "$root/scripts/demo" stop
 case ${WEB_SERVER:-lighttpd} in
   # mod_cgid writes the program's standard error into the server's error
-  # log, between Apache's own "[date] [module:level] ..." messages.
-  apache) written=$(grep -av '^\[[A-Z][a-z][a-z] [A-Z][a-z][a-z] [ 0-9][0-9] [0-9:.]* [0-9]*\] \[' "$DEMO_HOME/error.log" || true) ;;
+  # log, between Apache's own "[date] [module:level] ..." messages; its own
+  # reports about running the program ([cgid:...]) count too.
+  apache)
+    apache_line='^\[[A-Z][a-z][a-z] [A-Z][a-z][a-z] [ 0-9][0-9] [0-9:.]* [0-9]*\] \['
+    written=$(grep -av "$apache_line" "$DEMO_HOME/error.log"; grep -a "${apache_line}cgid:" "$DEMO_HOME/error.log") || true
+    ;;
   *) written=$(cat "$DEMO_HOME/cgi-stderr.log") ;;
 esac
 if [[ -n $written ]]; then
