@@ -86,7 +86,7 @@ for byte in $(seq 160 255); do
   cmp -s "$work/get$hex" "$work/post$hex" && ends_page "get$hex" || differing+="$hex "
 done
 expect "GET and POST give the same whole page for every byte A0-FF (differing: ${differing:-none})" test -z "$differing"
-expect "the Latin-1 letter reaches the page as one byte (a%F1 -> A\\xD1)" has_bytes get$(printf '%02X' 241) $'A\xD1'
+expect "the Latin-1 letter reaches the page as one byte (a%F1 -> A\\xD1)" has_bytes getF1 $'A\xD1'
 
 # --- The pager: every page link works and lists the right products.
 pages=$(grep -ao 'href="tesmer.exe?TextoABuscar=CREMA&NumeroPagina=[0-9]*"' "$work/crema1" | grep -o '[0-9]*"$' | tr -d '"')
