@@ -443,6 +443,29 @@ CATALOGUE = [
             ]),
         ]),
     ]),
+    # Last, so that the products above keep their codes: enough names with
+    # "ácido" for an accented search with more than one page of results.
+    ("C", "Complementos", [
+        ("Activos", [
+            ("Activos cosméticos", "16", [
+                "Ácido hialurónico sérum intensivo 30 ml|Dermaluz|Hidratación profunda|3.950",
+                "Ácido hialurónico ampollas 10 x 2 ml|Dermaluz|Efecto flash|2.950",
+                "Ácido hialurónico contorno de ojos 15 ml|Dermaluz|Alisa las líneas finas|2.650",
+                "Ácido glicólico tónico exfoliante 200 ml|Cuidalia|Renueva la piel|1.590",
+                "Ácido glicólico peeling de noche 30 ml|Cuidalia|Uso nocturno|2.450",
+                "Ácido salicílico loción 100 ml|Cuidalia|Poros obstruidos|1.290",
+                "Ácido azelaico emulsión 30 ml|Cuidalia|Rojeces y manchas|2.150",
+            ]),
+            ("Activos nutricionales", "7", [
+                "Ácido fólico 400 mcg {} comprimidos|Vitarel|Embarazo y lactancia|590||30:1|90:2.6",
+                "Ácido ascórbico 1 g 20 sobres|Vitarel|Vitamina C pura|890",
+                "Ácidos grasos omega 3 {} perlas|Vitarel|Corazón y cerebro|1.450||60:1|120:1.8",
+                "Ácido alfa lipoico 60 cápsulas|Nutrivel|Antioxidante|1.790",
+                "Ácido hialurónico oral 30 cápsulas|Nutrivel|Piel y articulaciones|2.250",
+                "Colirio de ácido hialurónico 10 ml|Aquelia|Ojo seco y cansado|1.190",
+            ]),
+        ]),
+    ]),
 ]
 
 # Products that are also filed under a second group (name -> group name).

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# The demo shop through lighttpd with plain HTTP: searches by GET and POST,
-# headers and Latin-1 bytes, the pager, every link of a results page, the
-# static site, the request-size limit and hostile requests.
+# The demo shop with plain HTTP, through the web server the running demo
+# uses (lighttpd, Apache httpd or nginx; the same checks for each): searches
+# by GET and POST, headers and every Latin-1 byte, the pager, every link of a
+# results page, the static site, the request-size limit and hostile requests.
 set -uo pipefail
 export LC_ALL=C
 root=$(cd "$(dirname "$0")/../.." && pwd)
 status=$("$root/scripts/demo" status)
 [[ $status =~ running\ at\ (http://[^ ;]+/) ]] || { echo "the demo shop is not running: $status"; exit 1; }
 base=${BASH_REMATCH[1]}
+[[ $status =~ web\ server\ ([a-z]+) ]] || { echo "the demo does not say its web server: $status"; exit 1; }
+server=${BASH_REMATCH[1]}
+echo "web server: $server"
 program=${base}tienda/tesmer.exe
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -29,12 +33,15 @@ fetch() {
   curl -s --max-time 20 -D "$work/$name.h" -o "$work/$name" -w '%{http_code}' "$@" "$url"
 }
 has_bytes() { grep -qaF -- "$2" "$work/$1"; }
-header() { grep -ai "^$2:" "$work/$1.h" | head -n 1 | tr -d '\r'; }
+# header NAME FIELD: the value of a response header (its name in any case).
+header() { grep -ai "^$2:" "$work/$1.h" | head -n 1 | tr -d '\r' | sed 's/^[^:]*: *//'; }
 count() { grep -aoF -- "$2" "$work/$1" | wc -l; }
+# ends_page NAME: the body ends as a whole page does (results or none found).
+ends_page() { test "$(tail -c 200 "$work/$1" | grep -ac '</html>\|</table><br>')" = 1; }
 
 # --- A search by GET: the page, its header, Latin-1 bytes.
 expect "GET search answers 200" test "$(fetch crema1 "$program?TextoABuscar=crema&NumeroPagina=1")" = 200
-expect "Content-type header is text/html" test "$(header crema1 Content-type)" = "Content-type: text/html"
+expect "Content-type header is text/html" test "$(header crema1 Content-type)" = "text/html"
 expect "the page declares ISO-8859-1" has_bytes crema1 'charset=iso-8859-1'
 expect "the request note comes as Latin-1 bytes" has_bytes crema1 $'\xBF Todav\xEDa no has encontrado'
 expect "no UTF-8 in the page" test "$(grep -acP '\xC3[\x80-\xBF]' "$work/crema1")" = 0
@@ -45,6 +52,41 @@ expect "more than one page of products match 'crema' ($matches)" test "${matches
 # --- The same search by POST gives the same page.
 expect "POST search answers 200" test "$(fetch crema1post "$program" --data 'TextoABuscar=crema&NumeroPagina=1')" = 200
 expect "POST and GET give the same page" cmp -s "$work/crema1" "$work/crema1post"
+code=$(fetch chunked "$program" --data 'TextoABuscar=crema&NumeroPagina=1' -H 'Transfer-Encoding: chunked')
+expect "a chunked POST gives the same page, or is refused with 411 ($code)" \
+  eval '[[ $code == 411 ]] || { [[ $code == 200 ]] && cmp -s "$work/crema1" "$work/chunked"; }'
+
+# --- Every byte a Latin-1 form can send (%01-%FF) passes the web server in
+# the query (below A0 in a field the program does not read, beside an empty
+# search, which needs no database); for the Latin-1 letters and signs
+# (%A0-%FF) a GET search for a<byte> gives the same page as the POST. One
+# curl each, over one kept-alive connection.
+for byte in $(seq 1 255); do
+  if ((byte < 160)); then
+    printf 'url = "%s?TextoABuscar=&x=a%%%02X"\noutput = "%s/get%02X"\n' "$program" "$byte" "$work" "$byte"
+  else
+    printf 'url = "%s?TextoABuscar=a%%%02X&NumeroPagina=1"\noutput = "%s/get%02X"\n' "$program" "$byte" "$work" "$byte"
+  fi
+done >"$work/get.cfg"
+for byte in $(seq 160 255); do
+  ((byte == 160)) || echo next
+  # Options end at each "next": every request names its own.
+  printf 'url = "%s"\ndata = "TextoABuscar=a%%%02X&NumeroPagina=1"\noutput = "%s/post%02X"\nwrite-out = "%%{http_code}\\n"\n' \
+    "$program" "$byte" "$work" "$byte"
+done >"$work/post.cfg"
+answers=$(curl -s --max-time 600 -w '%{http_code} %{url}\n' -K "$work/get.cfg")
+refused=$(grep -v '^200 ' <<<"$answers" | grep -o 'a%[0-9A-F][0-9A-F]' | cut -c3- | tr '\n' ' ')
+expect "a GET with a%<byte> in the query answers 200 for every byte 01-FF (refused: ${refused:-none})" \
+  test "$(grep -c '^200 ' <<<"$answers"):${refused:-none}" = "255:none"
+post_codes=$(curl -s --max-time 600 -K "$work/post.cfg" | sort | uniq -c | tr -s ' \n' '  ')
+expect "a POST search for a<byte> answers 200 for every byte A0-FF ($post_codes)" test "$post_codes" = " 96 200 "
+differing=""
+for byte in $(seq 160 255); do
+  hex=$(printf '%02X' "$byte")
+  cmp -s "$work/get$hex" "$work/post$hex" && ends_page "get$hex" || differing+="$hex "
+done
+expect "GET and POST give the same whole page for every byte A0-FF (differing: ${differing:-none})" test -z "$differing"
+expect "the Latin-1 letter reaches the page as one byte (a%F1 -> A\\xD1)" has_bytes getF1 $'A\xD1'
 
 # --- The pager: every page link works and lists the right products.
 pages=$(grep -ao 'href="tesmer.exe?TextoABuscar=CREMA&NumeroPagina=[0-9]*"' "$work/crema1" | grep -o '[0-9]*"$' | tr -d '"')
@@ -70,6 +112,17 @@ expect "all $(wc -w <<<"$targets") link and picture targets of two results pages
 expect "the backslash link of the request note has its page" \
   test "$(curl -s -o /dev/null -w '%{http_code}' "${base}loquebuscabas.htm")" = 200
 
+# --- An accented search over more than one page, and its pager.
+fetch acido1 "$program?TextoABuscar=%E1cido&NumeroPagina=1" >/dev/null
+acids=$(grep -ao '<b>[0-9]*</b> art&iacute;culos' "$work/acido1" | grep -o '[0-9]*' | head -n 1)
+expect "more than one page of products match 'ácido' (${acids:-none})" test "${acids:-0}" -gt 15
+link=$(grep -ao 'href="tesmer.exe?[^"]*&NumeroPagina=2"' "$work/acido1" | head -n 1 | sed 's/^href="//; s/"$//')
+expect "page 1 of 'ácido' links page 2 with the upper-cased text ($link)" \
+  test "$link" = "tesmer.exe?TextoABuscar=%C1CIDO&NumeroPagina=2"
+code=$(fetch acido2 "${base}tienda/$link")
+expect "the pager link of 'ácido' leads to page 2: 200, from product 16, the rest of the products" \
+  test "$code:$(grep -aom1 '<form name=prod[0-9]*' "$work/acido2"):$(count acido2 '<form name=prod')" = "200:<form name=prod16:$((${acids:-0} - 15))"
+
 # --- A Latin-1 search text (%F3 = ó) finds accented names.
 fetch accent "$program?TextoABuscar=protecci%F3n&NumeroPagina=1" >/dev/null
 expect "'protecci%F3n' finds 'Protección solar'" has_bytes accent $'>Protecci\xF3n solar</a>'
@@ -79,20 +132,28 @@ for path in "" index.html dcha.htm menu.htm centro.htm arriba.htm loquebuscabas.
   expect "/$path answers 200" test "$(fetch static "$base$path")" = 200
 done
 fetch static "${base}centro.htm" >/dev/null
-expect "static pages are served as ISO-8859-1" test "$(header static Content-Type)" = "Content-Type: text/html; charset=iso-8859-1"
+expect "static pages are served as ISO-8859-1" test "$(header static Content-Type)" = "text/html; charset=iso-8859-1"
 
 # --- Limits and hostile requests: refused or answered, never a hang or a crash.
 head -c 65536 /dev/zero | tr '\0' 'a' >"$work/big-body"
 expect "a 64 KiB POST is refused with 413" \
   test "$(fetch big "$program" --data-binary "@$work/big-body" -H 'Content-Type: application/x-www-form-urlencoded')" = 413
+code=$(fetch big "$program" --data-binary "@$work/big-body" -H 'Transfer-Encoding: chunked')
+expect "a chunked 64 KiB POST is refused with 413 or 411 ($code)" eval '[[ $code == 41[13] ]]'
 long=$(printf 'x%.0s' $(seq 3000))
-whole_page() { test "$1:$(tail -c 200 "$work/hostile" | grep -ac '</html>\|</table><br>')" = "200:1"; }
+whole_page() { test "$1" = 200 && ends_page hostile; }
 for query in "TextoABuscar=%zz%&NumeroPagina=%" "TextoABuscar=$long" "TextoABuscar=crema&NumeroPagina=99999999999" \
   "TextoABuscar=crema&NumeroPagina=-3" "%%%%&&&===" "TextoABuscar=%C3%A1%80%9F%27%22%3C&NumeroPagina=1"; do
   expect "hostile query ${query:0:40} answers 200 with a whole page" whole_page "$(fetch hostile "$program?$query")"
 done
-expect "an encoded zero byte in the URL is refused by the web server (400)" \
-  test "$(fetch hostile "$program?TextoABuscar=%00crema")" = 400
+expect "an encoded zero byte in the query reaches the program, which answers a whole page" \
+  whole_page "$(fetch hostile "$program?TextoABuscar=%00crema")"
+code=$(fetch badpath "${base}index%C1.html")
+if [[ $server == lighttpd ]]; then
+  expect "a path that is not UTF-8 is refused (403)" test "$code" = 403
+else
+  expect "a path that is not UTF-8 finds no file (404)" test "$code" = 404
+fi
 expect "an encoded zero byte in a POST body reaches the program, which answers a whole page" \
   whole_page "$(fetch hostile "$program" --data 'TextoABuscar=%00crema&NumeroPagina=1')"
 expect "the shop still answers afterwards" test "$(fetch after "$program?TextoABuscar=gel&NumeroPagina=1")" = 200

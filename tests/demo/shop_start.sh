@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the demo shop for the HTTP and browser tests: this build's program,
-# the sample catalogue in database $DEMO_DB, lighttpd on a free port.
+# the sample catalogue in database $DEMO_DB, the web server $WEB_SERVER on a
+# free port.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 
@@ -20,7 +21,7 @@ free_port() {
   return 1
 }
 
-# Another process may take the port between the check and lighttpd's bind.
+# Another process may take the port between the check and the server's bind.
 for _ in 1 2 3; do
   if PORT=$(free_port) "$root/scripts/demo" start --background --no-build; then exit 0; fi
 done

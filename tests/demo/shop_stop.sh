@@ -1,15 +1,25 @@
 #!/usr/bin/env bash
-# Stops the tests' demo shop. The program must not have written anything on
-# its standard error meanwhile: under the sanitizers that is where a report
-# would be, otherwise it is a failure the page did not show.
+# Stops one of the tests' demo shops (WEB_SERVER names its web server). The
+# program must not have written anything on its standard error meanwhile:
+# under the sanitizers that is where a report would be, otherwise it is a
+# failure the page did not show.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 
 "$root/scripts/demo" stop
-log=$DEMO_HOME/cgi-stderr.log
-if [[ -s $log ]]; then
-  echo "FAIL: the program wrote on its standard error during the shop tests ($log):"
-  cat "$log"
+case ${WEB_SERVER:-lighttpd} in
+  # mod_cgid writes the program's standard error into the server's error
+  # log, between Apache's own "[date] [module:level] ..." messages; its own
+  # reports about running the program ([cgid:...]) count too.
+  apache)
+    apache_line='^\[[A-Z][a-z][a-z] [A-Z][a-z][a-z] [ 0-9][0-9] [0-9:.]* [0-9]*\] \['
+    written=$(grep -av "$apache_line" "$DEMO_HOME/error.log"; grep -a "${apache_line}cgid:" "$DEMO_HOME/error.log") || true
+    ;;
+  *) written=$(cat "$DEMO_HOME/cgi-stderr.log") ;;
+esac
+if [[ -n $written ]]; then
+  echo "FAIL: the program wrote on its standard error during the shop tests (${WEB_SERVER:-lighttpd}):"
+  printf '%s\n' "$written"
   exit 1
 fi
 echo "the program wrote nothing on its standard error"

@@ -116,6 +116,26 @@ test('the pager goes to page 2', async () => {
   assert.equal(await productForms(centro).first().getAttribute('name'), 'prod16');
 });
 
+test('accented searches typed in the box find products, and the pager of one goes to page 2', async () => {
+  // The menu is an ISO-8859-1 page, so the browser sends the text as Latin-1.
+  for (const [text, sent] of [['azúcar', 'az%FAcar'], ['ácido', '%E1cido']]) {
+    const centro = await search(text);
+    assert.ok(centro.url().endsWith(`/tienda/tesmer.exe?TextoABuscar=${sent}&NumeroPagina=1`), centro.url());
+    assert.ok(await productForms(centro).count() > 0, `products found for ${text}`);
+    assert.match(await centro.locator('body').innerText(), new RegExp(text, 'i'));
+  }
+  const centro = frame('Centro');
+  const total = Number((await centro.locator('body').innerText()).match(/(\d+) artículos/)[1]);
+  assert.ok(total > 15, `products for ácido: ${total}`);
+  const next = nextDocument('Centro');
+  await centro.locator('a', { hasText: /^2\s*$/ }).click();
+  await next;
+  assert.match(centro.url(), /TextoABuscar=%C1CIDO&NumeroPagina=2$/);
+  assert.equal(await productForms(centro).count(), total - 15);
+  assert.equal(await productForms(centro).first().getAttribute('name'), 'prod16');
+  assert.match(await centro.locator('body').innerText(), /ácido/i);
+});
+
 test('a category link changes both frames', async () => {
   const centro = await search('solar');
   const family = centro.locator('a', { hasText: 'Protección solar' }).first();
