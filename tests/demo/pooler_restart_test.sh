@@ -28,7 +28,7 @@ eval "$("$catalogue_db" start 2>/dev/null)" || { echo "FAIL: the test's own clus
 search() {
   (cd "$WORK/run" && REQUEST_METHOD=GET QUERY_STRING=$2 "$TESMER" >"$WORK/$1" 2>"$WORK/$1.err")
 }
-whole_page() { [[ $(head -c 25 "$WORK/$1") == $'Content-type: text/html\r\n' ]] && tail -c 200 "$WORK/$1" | grep -aq '</html>'; }
+whole_page() { head -c 25 "$WORK/$1" | cmp -s - <(printf 'Content-type: text/html\r\n') && tail -c 200 "$WORK/$1" | grep -aq '</html>'; }
 
 queries=("TextoABuscar=crema&NumeroPagina=1" "TextoABuscar=solar&NumeroPagina=1" "TextoABuscar=gel&NumeroPagina=2")
 for i in "${!queries[@]}"; do
@@ -42,7 +42,7 @@ for i in "${!queries[@]}"; do
 done
 
 "$catalogue_db" stop-pooler 2>/dev/null
-"$catalogue_db" status 2>&1 >/dev/null | grep -q '^catalogue-db: pooler not running' \
+"$catalogue_db" status 2>&1 >/dev/null | grep -q '; pooler not running$' \
   && pass "status says the pooler is not running" || fail "status says the pooler is not running"
 for i in "${!queries[@]}"; do
   search "down$i" "${queries[$i]}"

@@ -41,7 +41,7 @@ for ((n = 0; n < total; n++)); do
   printf 'url = "%s?%s"\noutput = "%s/burst%d.%d"\n' "$program" "${queries[$i]}" "$work" "$n" "$i" >>"$config"
 done
 start=$(date +%s%N)
-curl -s --parallel --parallel-immediate --parallel-max "$concurrency" --max-time 60 \
+curl -s --no-progress-meter --parallel --parallel-immediate --parallel-max "$concurrency" --max-time 60 \
   -w '%{http_code}\n' -K "$config" >"$work/codes"
 elapsed_ms=$((($(date +%s%N) - start) / 1000000))
 
