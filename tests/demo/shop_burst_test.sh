@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# A burst on the demo shop: 400 searches, 64 at a time, through lighttpd and
-# the connection pooler. Every page must be byte for byte the page the same
-# request gets when it is alone: no blank, cut, doubled or failed page.
+# A burst on the demo shop: N searches (the argument, 400 when none), 64 at a
+# time, through lighttpd and the connection pooler. Every page must be byte for
+# byte the page the same request gets when it is alone: no blank, cut, doubled
+# or failed page.
 set -uo pipefail
 export LC_ALL=C
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -21,7 +22,7 @@ queries=(
   "TextoABuscar=gel&NumeroPagina=2"
   "TextoABuscar=zzzz&NumeroPagina=1"
 )
-total=400
+total=${1:-400}
 concurrency=64
 
 # The serial answers first, one request at a time.
