@@ -14,8 +14,10 @@ failures=0
 pass() { echo "ok: $*"; }
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-socket=$(sed -n 's/^Servername=//p' "$CATALOGUE_DB_HOME/odbc/odbc.ini")
-port=$(sed -n 's/^Port=//p' "$CATALOGUE_DB_HOME/odbc/odbc.ini")
+# The checks read the database as its administrator, straight from the server.
+direct=$("$root/scripts/catalogue-db" odbcini "$db" --direct)
+socket=$(sed -n 's/^Servername=//p' "$direct")
+port=$(sed -n 's/^Port=//p' "$direct")
 query() {
   PGCLIENTENCODING=LATIN1 psql -X -q -tA -F '|' -h "$socket" -p "$port" -U postgres -d "$db" -c "$1"
 }
