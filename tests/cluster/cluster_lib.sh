@@ -8,6 +8,8 @@ source "$CLUSTER_HOME/ports.env"
 set +a
 cluster=$root/scripts/cluster
 base=http://127.0.0.1:$CLUSTER_PORT/tienda/tesmer.exe
+# Where the parts listen (fixed while the cluster exists).
+cluster_status=$("$cluster" status)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -48,7 +50,7 @@ server_state() {
   curl -s --max-time 2 --unix-socket "$(server_stats_socket)" 'http://haproxy/;csv' |
     awk -F, -v s="$1" '$2 == s { print $18 }'
 }
-server_stats_socket() { "$cluster" status | sed -n 's|^catalogue balancer: socket \(.*\)/\.s\.PGSQL\..*|\1/stats.sock|p'; }
+server_stats_socket() { sed -n 's|^catalogue balancer: socket \(.*\)/\.s\.PGSQL\..*|\1/stats.sock|p' <<<"$cluster_status"; }
 # Sessions HAProxy has sent to server $1 so far.
 server_sessions() {
   curl -s --max-time 2 --unix-socket "$(server_stats_socket)" 'http://haproxy/;csv' |
@@ -85,7 +87,7 @@ load() {
 }
 
 # The number of completed requests in a load's folder so far.
-answered() { find "$1" -maxdepth 1 -name '[0-9]*' | wc -l; }
+answered() { find "$1" -maxdepth 1 -name '[0-9]*' 2>/dev/null | wc -l; }
 
 # classify BODY EXPECTED: whole (the expected page), down (the database-down
 # page), early (the page ended early: a strict, non-empty prefix of the
@@ -126,4 +128,11 @@ summarise() {
   while read -r i code exit_code; do
     echo "$code/$exit_code/$(classify "$folder/$i" "$work/expected/$(((i - 1) % ${#load_queries[@]}))")"
   done <"$folder/results" | sort | uniq -c | sed 's/^ *//'
+}
+
+# psql as the administrator on database server $1 (primary, standby1, standby2), database torvane.
+member_psql() {
+  local socket
+  socket=$(sed -n "s|^$1: [a-z]*, socket \(.*\)|\1|p" <<<"$cluster_status")
+  psql -X -q -At -h "${socket%/.s.PGSQL.*}" -p "${socket##*.}" -U postgres -d torvane "${@:2}"
 }
