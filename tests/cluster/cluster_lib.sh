@@ -91,13 +91,16 @@ answered() { find "$1" -maxdepth 1 -name '[0-9]*' 2>/dev/null | wc -l; }
 
 # classify BODY EXPECTED: whole (the expected page), down (the database-down
 # page), early (the page ended early: a strict, non-empty prefix of the
-# expected page), blank (nothing at all) or wrong (anything else).
+# expected page), recovered (the database-down line above the whole page: the
+# data-source check failed, the record sets then connected), blank (nothing at
+# all) or wrong (anything else).
 classify() {
-  local size expected_size
+  local size expected_size message="No ha sido posible acceder a la base de datos<br>"
   if cmp -s "$1" "$2"; then echo whole; return; fi
   size=$(stat -c %s "$1")
   expected_size=$(stat -c %s "$2")
-  if [[ $(<"$1") == "No ha sido posible acceder a la base de datos<br>" ]]; then echo down
+  if [[ $(<"$1") == "$message" ]]; then echo down
+  elif cmp -s "$1" <(printf '%s' "$message"; cat "$2"); then echo recovered
   elif ((size == 0)); then echo blank
   elif ((size < expected_size)) && cmp -s -n "$size" "$1" "$2"; then echo early
   else echo wrong; fi

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # A standby stopped in the middle of a load: only the searches in flight on
 # it fail, and they fail in order (the database-down page or a page ended
-# early, one line on the program's standard error each); once HAProxy has
-# taken it out, every search is whole; started again, it serves again.
+# early, one line on the program's standard error each), or, when only the
+# data-source check's session ended, the whole page comes below the
+# database-down line; once HAProxy has taken it out, every search is whole;
+# started again, it serves again.
 source "$(dirname "$0")/cluster_lib.sh"
 prepare_expected
 
@@ -29,11 +31,13 @@ wait "$loader"
 summary=$(summarise "$work/during")
 echo "$summary" | sed 's/^/  during: /'
 errors=$(($(stderr_lines) - before))
-failed=$(awk '$2 !~ /whole$/ { n += $1 } END { print n + 0 }' <<<"$summary")
-expect "during: every answer is 200 and whole, the database-down page or a page ended early" \
-  test -z "$(grep -vE '^[0-9]+ 200/0/(whole|down|early)$' <<<"$summary")"
+count() { awk -v pattern="$1" '$2 ~ pattern { n += $1 } END { print n + 0 }' <<<"$summary"; }
+failed=$(count '/(down|early|blank)$')
+expect "during: every answer is 200 and whole, the database-down page, a page ended early, or whole below the database-down line" \
+  test -z "$(grep -vE '^[0-9]+ 200/0/(whole|down|early|recovered)$' <<<"$summary")"
 expect "during: one stderr line per failed search ($failed failed, $errors lines)" test "$errors" = "$failed"
-expect "during: most searches whole" test "$(awk '$2 == "200/0/whole" { print $1 }' <<<"$summary")" -ge 200
+not_whole=$(($(count .) - $(count '/whole$')))
+expect "during: only searches in flight when it stopped (at most 8) are not whole ($not_whole)" test "$not_whole" -le 8
 sed -n "$((before + 1)),\$p" <(cat "$CLUSTER_HOME"/web{1,2}/cgi-stderr.log) | sort | uniq -c | sed 's/^/  stderr: /'
 
 noticed=$(wait_state standby1 DOWN) && pass "HAProxy took standby1 out ($noticed after the load)" || fail "HAProxy never took standby1 out"

@@ -13,3 +13,9 @@ if grep -v 'not running' <<<"$status" | grep -qw running; then
   exit 1
 fi
 echo "every part of the cluster has stopped"
+# The tests make searches fail on purpose, so the programs' standard error is
+# not empty; but no sanitizer may have reported anything there.
+if grep -aE 'Sanitizer|runtime error:' "$CLUSTER_HOME"/web{1,2}/cgi-stderr.log; then
+  echo "FAIL: a sanitizer reported on the program's standard error"
+  exit 1
+fi
