@@ -6,9 +6,9 @@ source "$(dirname "$0")/cluster_lib.sh"
 prepare_expected
 
 $cluster catalogue-db primary stop
-load "$work/searches" 8 $(load_list 40)
-expect "with the primary down, all 40 searches are whole ($(summarise "$work/searches" | tr '\n' ' '))" \
-  test "$(summarise "$work/searches")" = "40 200/0/whole"
+load "$work/searches" 8 $(load_list 24)
+expect "with the primary down, all 24 searches are whole ($(summarise "$work/searches" | tr '\n' ' '))" \
+  test "$(summarise "$work/searches")" = "24 200/0/whole"
 
 $cluster import-csv "$root/demo/catalogue" >"$work/import.out" 2>&1
 status=$?

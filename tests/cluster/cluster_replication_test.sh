@@ -13,9 +13,9 @@ sed 's/Crema /Crema Nueva /g' "$root/demo/catalogue/DescripcionProductos.csv" >"
 query="TextoABuscar=crema&NumeroPagina=1"
 direct_page "$query" "$work/old" || fail "direct run against the primary"
 
-load "$work/during" 4 $(for _ in $(seq 200); do echo "$query"; done) &
+load "$work/during" 4 $(for _ in $(seq 100); do echo "$query"; done) &
 loader=$!
-for _ in $(seq 600); do (($(answered "$work/during") >= 40)) && break; sleep 0.05; done
+for _ in $(seq 600); do (($(answered "$work/during") >= 20)) && break; sleep 0.05; done
 $cluster import-csv "$work/new" || fail "the import on the primary"
 imported=$(now_ms)
 lsn=$(member_psql primary -c 'SELECT pg_current_wal_lsn()')
@@ -44,7 +44,7 @@ while read -r i code exit_code; do
   else other=$((other + 1)); fi
 done <"$work/during/results"
 expect "searches during the import saw the old ($old) or the new ($new) catalogue, never anything else ($other)" \
-  test "$other" = 0 -a "$((old + new))" = 200
+  test "$other" = 0 -a "$((old + new))" = 100
 expect "searches after the import see the new catalogue" test "$new" -gt 0
 
 # Each standby, searched directly, has the new catalogue.

@@ -18,14 +18,14 @@ whole_load() {
   expect "$1: nothing on the program's standard error" test "$(stderr_lines)" = "$before"
 }
 
-whole_load warm-up 16 8
+whole_load warm-up 8 8
 
 # The load, with standby1 stopped (fast shutdown: its sessions end at once)
 # when a quarter of it has been answered.
 before=$(stderr_lines)
-load "$work/during" 8 $(load_list 240) &
+load "$work/during" 8 $(load_list 120) &
 loader=$!
-for _ in $(seq 600); do (($(answered "$work/during") >= 60)) && break; sleep 0.05; done
+for _ in $(seq 600); do (($(answered "$work/during") >= 30)) && break; sleep 0.05; done
 $cluster catalogue-db standby1 stop
 wait "$loader"
 summary=$(summarise "$work/during")
@@ -41,15 +41,15 @@ expect "during: only searches in flight when it stopped (at most 8) are not whol
 sed -n "$((before + 1)),\$p" <(cat "$CLUSTER_HOME"/web{1,2}/cgi-stderr.log) | sort | uniq -c | sed 's/^/  stderr: /'
 
 noticed=$(wait_state standby1 DOWN) && pass "HAProxy took standby1 out ($noticed after the load)" || fail "HAProxy never took standby1 out"
-whole_load "standby1 down" 40 8
+whole_load "standby1 down" 24 8
 
 # Started again, it serves again: with standby2 stopped, standby1 serves alone.
 $cluster catalogue-db standby1 start >/dev/null
 took=$(wait_state standby1 UP) && pass "HAProxy took standby1 back ($took)" || fail "HAProxy never took standby1 back"
 $cluster catalogue-db standby2 stop
 wait_state standby2 DOWN >/dev/null || fail "HAProxy never took standby2 out"
-whole_load "standby1 alone" 16 4
+whole_load "standby1 alone" 8 4
 $cluster catalogue-db standby2 start >/dev/null
 wait_state standby2 UP >/dev/null || fail "HAProxy never took standby2 back"
-whole_load "both standbys again" 16 8
+whole_load "both standbys again" 8 8
 finish

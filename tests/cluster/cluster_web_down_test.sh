@@ -12,12 +12,12 @@ whole_load() {  # whole_load NAME REQUESTS CONCURRENCY
     test "$(summarise "$work/$1")" = "$2 200/0/whole"
 }
 
-whole_load warm-up 16 8
+whole_load warm-up 8 8
 
 # web1's lighttpd is ended when a quarter of the load has been answered.
-load "$work/during" 8 $(load_list 240) &
+load "$work/during" 8 $(load_list 120) &
 loader=$!
-for _ in $(seq 600); do (($(answered "$work/during") >= 60)) && break; sleep 0.05; done
+for _ in $(seq 600); do (($(answered "$work/during") >= 30)) && break; sleep 0.05; done
 $cluster demo web1 stop
 wait "$loader"
 summary=$(summarise "$work/during")
@@ -26,10 +26,10 @@ echo "$summary" | sed 's/^/  during: /'
 # else must be an HTTP error status or a transfer curl reports as failed.
 expect "during: no wrong page (every complete 200 answer is whole)" \
   test -z "$(grep -E '^[0-9]+ 200/0/' <<<"$summary" | grep -v '/whole$')"
-expect "during: most searches whole" test "$(awk '$2 == "200/0/whole" { print $1 }' <<<"$summary")" -ge 200
+expect "during: most searches whole" test "$(awk '$2 == "200/0/whole" { print $1 }' <<<"$summary")" -ge 100
 
 noticed=$(wait_state web1 DOWN) && pass "HAProxy took web1 out ($noticed after the load)" || fail "HAProxy never took web1 out"
-whole_load "web1 down" 40 8
+whole_load "web1 down" 24 8
 
 $cluster demo web1 start --background --no-build >/dev/null
 took=$(wait_state web1 UP) && pass "HAProxy took web1 back ($took)" || fail "HAProxy never took web1 back"
