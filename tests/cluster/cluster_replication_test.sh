@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# A catalogue import on the primary reaches both standbys by streaming
+# replication: searches there find the new catalogue, never half of one (a
+# load runs through the import), and the lag is measured.
+source "$(dirname "$0")/cluster_lib.sh"
+
+# The new catalogue: every "Crema" becomes "Crema Nueva", so the page of
+# 'crema' changes in every product row, and a half-loaded catalogue (emptied,
+# or one table only) would give a page that is neither the old nor the new.
+mkdir -p "$work/new"
+cp "$root/demo/catalogue/Productos.csv" "$work/new/"
+sed 's/Crema /Crema Nueva /g' "$root/demo/catalogue/DescripcionProductos.csv" >"$work/new/DescripcionProductos.csv"
+query="TextoABuscar=crema&NumeroPagina=1"
+direct_page "$query" "$work/old" || fail "direct run against the primary"
+
+load "$work/during" 4 $(for _ in $(seq 100); do echo "$query"; done) &
+loader=$!
+for _ in $(seq 600); do (($(answered "$work/during") >= 20)) && break; sleep 0.05; done
+$cluster import-csv "$work/new" || fail "the import on the primary"
+imported=$(now_ms)
+lsn=$(member_psql primary -c 'SELECT pg_current_wal_lsn()')
+declare -A lag=()
+for _ in $(seq 2000); do
+  for member in standby1 standby2; do
+    [[ -z ${lag[$member]:-} && $(member_psql "$member" -c "SELECT pg_last_wal_replay_lsn() >= '$lsn'") == t ]] &&
+      lag[$member]=$(($(now_ms) - imported))
+  done
+  ((${#lag[@]} == 2)) && break
+  sleep 0.005
+done
+for member in standby1 standby2; do
+  expect "$member replayed the import (seen ${lag[$member]:-never} ms after the import returned)" test -n "${lag[$member]:-}"
+done
+member_psql primary -c "SELECT s.slot_name, r.replay_lag FROM pg_stat_replication r JOIN pg_replication_slots s ON s.active_pid = r.pid ORDER BY 1" | sed 's/^/  primary reports lag: /'
+wait "$loader"
+direct_page "$query" "$work/new-page" || fail "direct run against the primary after the import"
+expect "the import changed the page" test "$(cmp -s "$work/old" "$work/new-page" || echo changed)" = changed
+
+old=0 new=0 other=0
+while read -r i code exit_code; do
+  if [[ $code/$exit_code != 200/0 ]]; then other=$((other + 1))
+  elif cmp -s "$work/during/$i" "$work/old"; then old=$((old + 1))
+  elif cmp -s "$work/during/$i" "$work/new-page"; then new=$((new + 1))
+  else other=$((other + 1)); fi
+done <"$work/during/results"
+expect "searches during the import saw the old ($old) or the new ($new) catalogue, never anything else ($other)" \
+  test "$other" = 0 -a "$((old + new))" = 100
+expect "searches after the import see the new catalogue" test "$new" -gt 0
+
+# Each standby, searched directly, has the new catalogue.
+for member in standby1 standby2; do
+  direct_page "TextoABuscar=nueva&NumeroPagina=1" "$work/$member" "$CLUSTER_HOME/$member/odbc" || fail "direct run on $member"
+  expect "$member finds the new products" grep -qa 'Crema Nueva' "$work/$member"
+done
+
+# The sample catalogue again, for whatever runs next.
+$cluster import-csv "$root/demo/catalogue" || fail "reloading the sample catalogue"
+lsn=$(member_psql primary -c 'SELECT pg_current_wal_lsn()')
+for member in standby1 standby2; do
+  for _ in $(seq 1000); do
+    [[ $(member_psql "$member" -c "SELECT pg_last_wal_replay_lsn() >= '$lsn'") == t ]] && break
+    sleep 0.01
+  done
+done
+direct_page "$query" "$work/again" "$CLUSTER_HOME/standby2/odbc"
+expect "the standbys have the sample catalogue again" cmp -s "$work/again" "$work/old"
+finish

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Starts the tests' cluster: this build's program, a fresh primary with the
+# sample catalogue, two standbys, two poolers, two web servers and HAProxy on
+# free ports. The ports go to $CLUSTER_HOME/ports.env for the tests.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+
+# A cluster left running by an interrupted run goes first.
+if [[ -f $CLUSTER_HOME/ports.env ]]; then
+  (set -a && source "$CLUSTER_HOME/ports.env" && "$root/scripts/cluster" stop) || true
+fi
+rm -rf "$CLUSTER_HOME"
+mkdir -p "$CLUSTER_HOME"
+
+free_port() {
+  local port
+  for _ in $(seq 100); do
+    port=$((20000 + RANDOM % 40000))
+    if ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
+      echo "$port"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# Another process may take a port between the check and the bind.
+for _ in 1 2 3; do
+  cat >"$CLUSTER_HOME/ports.env" <<PORTS
+CLUSTER_PORT=$(free_port)
+CLUSTER_WEB1_PORT=$(free_port)
+CLUSTER_WEB2_PORT=$(free_port)
+PORTS
+  if (set -a && source "$CLUSTER_HOME/ports.env" && "$root/scripts/cluster" start --no-build); then exit 0; fi
+  (set -a && source "$CLUSTER_HOME/ports.env" && "$root/scripts/cluster" stop) || true
+done
+exit 1
