@@ -18,6 +18,8 @@ struct MarkupCase {
   std::string found;   // what gave it away
 };
 
+void PrintTo(const MarkupCase& c, std::ostream* os) { *os << c.name; }
+
 class ScriptBearingValue : public testing::TestWithParam<MarkupCase> {};
 
 TEST_P(ScriptBearingValue, IsFoundWhereItStarts) {
@@ -32,6 +34,8 @@ struct PassedCase {
   const char* name;
   std::string value;
 };
+
+void PrintTo(const PassedCase& c, std::ostream* os) { *os << c.name; }
 
 class ShopMarkup : public testing::TestWithParam<PassedCase> {};
 
