@@ -13,18 +13,7 @@ cluster_status=$("$cluster" status)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-failures=0
-pass() { echo "ok: $*"; }
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-expect() {  # expect DESCRIPTION COMMAND...
-  local what=$1
-  shift
-  if "$@"; then pass "$what"; else fail "$what"; fi
-}
-finish() {
-  ((failures == 0)) || { echo "$failures failure(s)"; exit 1; }
-  echo "all passed"
-}
+source "$root/tests/support/checks.sh"
 
 # direct_page QUERY FILE [ODBC_FOLDER]: the page body the program writes for
 # QUERY, run directly against the ODBC files in ODBC_FOLDER (default: the

@@ -12,17 +12,7 @@ fi
 rm -rf "$CLUSTER_HOME"
 mkdir -p "$CLUSTER_HOME"
 
-free_port() {
-  local port
-  for _ in $(seq 100); do
-    port=$((20000 + RANDOM % 40000))
-    if ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
-      echo "$port"
-      return 0
-    fi
-  done
-  return 1
-}
+source "$root/tests/support/free_port.sh"
 
 # Another process may take a port between the check and the bind.
 for _ in 1 2 3; do

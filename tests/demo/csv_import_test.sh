@@ -10,9 +10,7 @@ db=demo_csv_import
 rm -rf "$WORK"
 mkdir -p "$WORK"
 
-failures=0
-pass() { echo "ok: $*"; }
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$root/tests/support/checks.sh"
 
 # The checks read the database as its administrator, straight from the server.
 direct=$("$root/scripts/catalogue-db" odbcini "$db" --direct)
@@ -105,8 +103,4 @@ else
   fail "entities and simple markup refused: $(cat "$WORK/markup.err")"
 fi
 
-if ((failures)); then
-  echo "$failures failed"
-  exit 1
-fi
-echo "all passed"
+finish

@@ -12,9 +12,7 @@ catalogue_db=$root/scripts/catalogue-db
 export CATALOGUE_DB_HOME=$WORK/home
 down_page=$root/tests/search_page/golden/data_source_down.golden
 
-failures=0
-pass() { echo "ok: $*"; }
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$root/tests/support/checks.sh"
 
 rm -rf "$WORK/run"
 mkdir -p "$WORK/run/Plantillas"
@@ -66,8 +64,4 @@ for i in "${!queries[@]}"; do
   fi
 done
 
-if ((failures)); then
-  echo "$failures failed"
-  exit 1
-fi
-echo "all passed"
+finish

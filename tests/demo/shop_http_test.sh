@@ -16,14 +16,7 @@ program=${base}tienda/tesmer.exe
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-failures=0
-pass() { echo "ok: $*"; }
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-expect() {  # expect DESCRIPTION COMMAND...
-  local what=$1
-  shift
-  if "$@"; then pass "$what"; else fail "$what"; fi
-}
+source "$root/tests/support/checks.sh"
 
 # fetch NAME URL [curl options]: body to $work/NAME, headers to $work/NAME.h;
 # prints the status code.
@@ -158,8 +151,4 @@ expect "an encoded zero byte in a POST body reaches the program, which answers a
   whole_page "$(fetch hostile "$program" --data 'TextoABuscar=%00crema&NumeroPagina=1')"
 expect "the shop still answers afterwards" test "$(fetch after "$program?TextoABuscar=gel&NumeroPagina=1")" = 200
 
-if ((failures)); then
-  echo "$failures failed"
-  exit 1
-fi
-echo "all passed"
+finish

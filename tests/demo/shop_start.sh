@@ -9,17 +9,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 "$root/scripts/demo" stop
 rm -rf "$DEMO_HOME"
 
-free_port() {
-  local port
-  for _ in $(seq 100); do
-    port=$((20000 + RANDOM % 40000))
-    if ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
-      echo "$port"
-      return 0
-    fi
-  done
-  return 1
-}
+source "$root/tests/support/free_port.sh"
 
 # Another process may take the port between the check and the server's bind.
 for _ in 1 2 3; do
