@@ -1,6 +1,7 @@
 # free_port: prints a TCP port on 127.0.0.1 that nothing listens on now
-# (sourced by the scripts that start servers for the tests). Another process
-# may still take it before the server binds, so callers try a few times.
+# (sourced by the scripts that start servers for the tests and by the
+# benchmarks). Another process may still take it before the server binds, so
+# callers try a few times.
 free_port() {
   local port
   for _ in $(seq 100); do
