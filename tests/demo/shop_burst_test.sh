@@ -12,6 +12,8 @@ program=${BASH_REMATCH[1]}tienda/tesmer.exe
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+source "$root/tests/support/checks.sh"
+
 # Searches of every shape: categories and products over several pages, a
 # later page, a Latin-1 text, one without matches, one only by POST below.
 queries=(
@@ -46,7 +48,6 @@ curl -s --no-progress-meter --parallel --parallel-immediate --parallel-max "$con
   -w '%{http_code}\n' -K "$config" >"$work/codes"
 elapsed_ms=$((($(date +%s%N) - start) / 1000000))
 
-failures=0
 not_200=$(grep -vc '^200$' "$work/codes")
 blank=0
 wrong=0
@@ -61,10 +62,6 @@ for ((n = 0; n < total; n++)); do
   fi
 done
 echo "$total requests, $concurrency at a time, in $elapsed_ms ms: $(grep -c . "$work/codes") answers, $not_200 not 200, $blank blank, $wrong different from the serial page"
-[[ $(grep -c '^200$' "$work/codes") == "$total" ]] || failures=$((failures + 1))
-((blank == 0 && wrong == 0)) || failures=$((failures + 1))
-if ((failures)); then
-  echo "FAIL"
-  exit 1
-fi
-echo "all passed"
+expect "all $total requests answered 200" test "$(grep -c '^200$' "$work/codes")" = "$total"
+expect "no page blank or different from the serial page" test "$blank:$wrong" = 0:0
+finish

@@ -9,6 +9,8 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+source "$root/tests/support/checks.sh"
+
 # Requests: "GET query" or "POST body".
 requests=(
   "GET TextoABuscar=crema&NumeroPagina=1"
@@ -56,7 +58,6 @@ for home in "${homes[@]}"; do
 done
 echo "web servers: ${servers[*]}"
 
-failures=0
 first=${servers[0]}
 n=0
 for request in "${requests[@]}"; do
@@ -65,17 +66,11 @@ for request in "${requests[@]}"; do
   for server in "${servers[@]}"; do
     code=$(sed -n "${n}p" "$work/$server.codes")
     if [[ $code != 200 ]]; then
-      echo "FAIL: $server answers ${code:-nothing} to $request"
-      failures=$((failures + 1))
+      fail "$server answers ${code:-nothing} to $request"
     elif ! cmp -s "$work/$first.$n" "$work/$server.$n"; then
-      echo "FAIL: $server and $first give different pages for $request"
-      failures=$((failures + 1))
+      fail "$server and $first give different pages for $request"
     fi
   done
-  ((failures > before)) || echo "ok: $request"
+  ((failures > before)) || pass "$request"
 done
-if ((failures)); then
-  echo "$failures failed"
-  exit 1
-fi
-echo "all ${#requests[@]} requests give the same page under ${servers[*]}"
+finish
