@@ -34,17 +34,17 @@ direct_page() {
 # Milliseconds since the epoch.
 now_ms() { local t=${EPOCHREALTIME/./}; echo $((t / 1000)); }
 
-# What HAProxy sees of server $1 (web1, web2, standby1, standby2): UP, DOWN, ...
-server_state() {
-  curl -s --max-time 2 --unix-socket "$(server_stats_socket)" 'http://haproxy/;csv' |
-    awk -F, -v s="$1" '$2 == s { print $18 }'
+stats_socket=$(sed -n 's|^catalogue balancer: socket \(.*\)/\.s\.PGSQL\..*|\1/stats.sock|p' <<<"$cluster_status")
+# server_stat SERVER COLUMN: a column of HAProxy's statistics for server SERVER
+# (web1, web2, standby1, standby2).
+server_stat() {
+  curl -s --max-time 2 --unix-socket "$stats_socket" 'http://haproxy/;csv' |
+    awk -F, -v s="$1" -v c="$2" '$2 == s { print $c }'
 }
-server_stats_socket() { sed -n 's|^catalogue balancer: socket \(.*\)/\.s\.PGSQL\..*|\1/stats.sock|p' <<<"$cluster_status"; }
+# What HAProxy sees of server $1: UP, DOWN, ...
+server_state() { server_stat "$1" 18; }
 # Sessions HAProxy has sent to server $1 so far.
-server_sessions() {
-  curl -s --max-time 2 --unix-socket "$(server_stats_socket)" 'http://haproxy/;csv' |
-    awk -F, -v s="$1" '$2 == s { print $8 }'
-}
+server_sessions() { server_stat "$1" 8; }
 # Waits up to 30 s until HAProxy sees server $1 in state $2; prints how long it took.
 wait_state() {
   local start

@@ -34,6 +34,6 @@ done
 # The searches ran on the standbys, read-only at the driver too.
 for web in web1 web2; do
   expect "$web's data source is read-only and names its pooler" \
-    grep -q '^ReadOnly=1' "$($cluster status | sed -n "s|^pgbouncer 1: .*socket \(.*\)/pooler1/.*|\1|p")/$web-odbc/odbc.ini"
+    grep -q '^ReadOnly=1' "$(sed -n "s|^pgbouncer 1: .*socket \(.*\)/pooler1/.*|\1|p" <<<"$cluster_status")/$web-odbc/odbc.ini"
 done
 finish

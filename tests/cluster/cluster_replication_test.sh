@@ -11,6 +11,8 @@ mkdir -p "$work/new"
 cp "$root/demo/catalogue/Productos.csv" "$work/new/"
 sed 's/Crema /Crema Nueva /g' "$root/demo/catalogue/DescripcionProductos.csv" >"$work/new/DescripcionProductos.csv"
 query="TextoABuscar=crema&NumeroPagina=1"
+# replayed MEMBER LSN: whether standby MEMBER has replayed the primary's WAL up to LSN.
+replayed() { [[ $(member_psql "$1" -c "SELECT pg_last_wal_replay_lsn() >= '$2'") == t ]]; }
 direct_page "$query" "$work/old" || fail "direct run against the primary"
 
 load "$work/during" 4 $(for _ in $(seq 100); do echo "$query"; done) &
@@ -22,7 +24,7 @@ lsn=$(member_psql primary -c 'SELECT pg_current_wal_lsn()')
 declare -A lag=()
 for _ in $(seq 2000); do
   for member in standby1 standby2; do
-    [[ -z ${lag[$member]:-} && $(member_psql "$member" -c "SELECT pg_last_wal_replay_lsn() >= '$lsn'") == t ]] &&
+    [[ -z ${lag[$member]:-} ]] && replayed "$member" "$lsn" &&
       lag[$member]=$(($(now_ms) - imported))
   done
   ((${#lag[@]} == 2)) && break
@@ -58,7 +60,7 @@ $cluster import-csv "$root/demo/catalogue" || fail "reloading the sample catalog
 lsn=$(member_psql primary -c 'SELECT pg_current_wal_lsn()')
 for member in standby1 standby2; do
   for _ in $(seq 1000); do
-    [[ $(member_psql "$member" -c "SELECT pg_last_wal_replay_lsn() >= '$lsn'") == t ]] && break
+    replayed "$member" "$lsn" && break
     sleep 0.01
   done
 done

@@ -8,7 +8,8 @@
 source "$(dirname "$0")/cluster_lib.sh"
 prepare_expected
 
-# checked_load NAME REQUESTS CONCURRENCY: a load whose every answer must be whole.
+# whole_load NAME REQUESTS CONCURRENCY: a load whose every answer must be whole,
+# and that writes nothing on the program's standard error.
 whole_load() {
   local before
   before=$(stderr_lines)
