@@ -54,40 +54,40 @@ std::optional<std::string> UnescapeFormText(std::string_view source) {
   }
 }
 
-int ParseFormData(std::string_view data) {
+DecodeResult ParseFormData(std::string_view data) {
   std::size_t p = 0;
   while (p < data.size()) {
     // Only '=' ends a name, so a segment without one runs into the next name.
     std::size_t equals = data.find('=', p);
-    if (equals == std::string_view::npos) return 0;
+    if (equals == std::string_view::npos) return DecodeOk;
     std::size_t ampersand = data.find('&', equals + 1);
     std::size_t valueEnd = ampersand == std::string_view::npos ? data.size() : ampersand;
 
     std::optional<std::string> name = UnescapeFormText(data.substr(p, equals - p));
-    if (!name) return 1;
+    if (!name) return DecodeNoMemory;
     std::optional<std::string> value = UnescapeFormText(data.substr(equals + 1, valueEnd - equals - 1));
-    if (!value) return 1;
+    if (!value) return DecodeNoMemory;
     try {
       FormEntries.push_back(FormEntry{std::move(*name), std::move(*value)});
     } catch (const std::bad_alloc&) {
-      return 1;
+      return DecodeNoMemory;
     }
-    if (ampersand == std::string_view::npos) return 0;
+    if (ampersand == std::string_view::npos) return DecodeOk;
     p = ampersand + 1;
   }
-  return 0;
+  return DecodeOk;
 }
 
-int DecodeQueryString() {
+DecodeResult DecodeQueryString() {
   const std::string& query = CgiEnvironment.queryString;
   auto length = static_cast<std::size_t>(std::max<std::int32_t>(CgiEnvironment.contentLength, 0));
   return ParseFormData(std::string_view(query).substr(0, length));
 }
 
-int ReadFormBody() {
+DecodeResult ReadFormBody() {
   const std::int32_t contentLength = CgiEnvironment.contentLength;
-  if (contentLength == 0) return 0;
-  if (contentLength < 0) return 1;
+  if (contentLength == 0) return DecodeOk;
+  if (contentLength < 0) return DecodeNegativeLength;
 
   // CONTENT_LENGTH counts the bytes as the web server sends them, so exactly
   // that many are read before the stream's line-end translation applies. The
@@ -102,10 +102,10 @@ int ReadFormBody() {
       const std::size_t chunk = std::min(kChunkSize, wanted - already);
       body.resize(already + chunk);
       const std::size_t arrived = RequestStream::ReadReceived(body.data() + already, chunk);
-      if (arrived < chunk) return 2;
+      if (arrived < chunk) return DecodeBodyCutShort;
     }
   } catch (const std::bad_alloc&) {
-    return 1;
+    return DecodeNoMemory;
   }
   RequestStream::Translate(body);
   return ParseFormData(body);

@@ -10,12 +10,12 @@
 namespace {
 
 // One line for the web server's error log on why the request was not answered.
-void ReportUndecodedRequest(int failure) {
+void ReportUndecodedRequest(DecodeResult failure) {
   const long announced = CgiEnvironment.contentLength;
-  if (failure == 2) {
+  if (failure == DecodeBodyCutShort) {
     std::fprintf(stderr, "%s: the request body ended before the %ld bytes CONTENT_LENGTH announced\n",
                  program_invocation_short_name, announced);
-  } else if (announced < 0) {
+  } else if (failure == DecodeNegativeLength) {
     std::fprintf(stderr, "%s: CONTENT_LENGTH %ld is negative\n", program_invocation_short_name, announced);
   } else {
     std::fprintf(stderr, "%s: out of memory decoding the form data\n", program_invocation_short_name);
@@ -25,7 +25,7 @@ void ReportUndecodedRequest(int failure) {
 }  // namespace
 
 int RunRequest(int (*handler)()) {
-  if (const int failure = ReadRequest(); failure != 0) {
+  if (const DecodeResult failure = ReadRequest(); failure != DecodeOk) {
     ReportUndecodedRequest(failure);
     return -1;
   }

@@ -23,33 +23,33 @@ void CaptureEnvironment() {
   }
 }
 
-int DecodeFormData() {
+DecodeResult DecodeFormData() {
   const std::string& method = CgiEnvironment.requestMethod;
   if (EqualsIgnoreCase(method, "post")) {
     // Any other content type, parameters after this one included, is left unread.
     if (EqualsIgnoreCase(CgiEnvironment.contentType, kUrlEncodedForm)) return ReadFormBody();
-    return 0;
+    return DecodeOk;
   }
   if (EqualsIgnoreCase(method, "get")) {
     CgiEnvironment.contentLength = static_cast<std::int32_t>(CgiEnvironment.queryString.size());
     return DecodeQueryString();
   }
-  return 0;
+  return DecodeOk;
 }
 
 }  // namespace
 
-int ReadRequest() {
-  int result;
+DecodeResult ReadRequest() {
+  DecodeResult result;
   try {
     CaptureEnvironment();
     FormEntries.clear();
     CgiEnvironment.environmentRestored = false;
     result = DecodeFormData();
   } catch (const std::bad_alloc&) {
-    result = 1;
+    result = DecodeNoMemory;
   }
-  if (result != 0) FreeRequest();
+  if (result != DecodeOk) FreeRequest();
   return result;
 }
 

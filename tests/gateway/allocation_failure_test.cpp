@@ -182,7 +182,7 @@ TEST(ForgedLength, AllocatesNothingForBytesThatNeverCome) {
   close(body[0]);
   CgiEnvironment.contentLength = INT32_MAX;
   largestAllocation = 0;
-  EXPECT_EQ(ReadFormBody(), 2);
+  EXPECT_EQ(ReadFormBody(), DecodeBodyCutShort);
   EXPECT_LT(largestAllocation, kBound);
   dup2(savedInput, STDIN_FILENO);
   close(savedInput);
