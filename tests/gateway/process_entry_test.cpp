@@ -27,6 +27,7 @@ struct EntryCase {
   std::string body;
   std::string expectedOut;  // the probe's report, line ends as they reach the server
   int expectedStatus;
+  std::string expectedErr = {};  // standard error: nothing, or why the request was refused
 };
 
 void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
@@ -38,7 +39,7 @@ TEST_P(DecodedRequest, ReachesTheHandlerAsEntriesInArrivalOrder) {
   ProcessResult result = RunProbe(c.environment, c.body);
   EXPECT_EQ(result.out, c.expectedOut);
   EXPECT_EQ(result.exitStatus, c.expectedStatus);
-  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.err, c.expectedErr);
 }
 
 const char* const kForm = "CONTENT_TYPE=application/x-www-form-urlencoded";
@@ -131,35 +132,18 @@ INSTANTIATE_TEST_SUITE_P(
 // Decoding failures end the process with -1 (255 on the wire) before the
 // handler runs: nothing at all is written to the response, and standard error
 // gets one line saying why.
-struct RefusedCase {
-  const char* name;
-  std::vector<std::string> environment;
-  std::string body;
-  std::string expectedErr;
-};
-
-class RefusedRequest : public testing::TestWithParam<RefusedCase> {};
-
-TEST_P(RefusedRequest, ExitsWithoutAnswerAndSaysWhyInOneLine) {
-  const RefusedCase& c = GetParam();
-  ProcessResult result = RunProbe(c.environment, c.body);
-  EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.exitStatus, 255);
-  EXPECT_EQ(result.err, c.expectedErr);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Failure, RefusedRequest,
+    Failure, DecodedRequest,
     testing::Values(
-        RefusedCase{"body shorter than announced", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=10"}, "a=1",
-                    "entry_probe: the request body ended before the 10 bytes CONTENT_LENGTH announced\n"},
-        RefusedCase{"body with CR LF one byte short", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=7"},
-                    "a=1\r\nb", "entry_probe: the request body ended before the 7 bytes CONTENT_LENGTH announced\n"},
-        RefusedCase{"negative length", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=-5"}, "a=1",
-                    "entry_probe: CONTENT_LENGTH -5 is negative\n"},
+        EntryCase{"body shorter than announced", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=10"}, "a=1", "", 255,
+                  "entry_probe: the request body ended before the 10 bytes CONTENT_LENGTH announced\n"},
+        EntryCase{"body with CR LF one byte short", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=7"}, "a=1\r\nb",
+                  "", 255, "entry_probe: the request body ended before the 7 bytes CONTENT_LENGTH announced\n"},
+        EntryCase{"negative length", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=-5"}, "a=1", "", 255,
+                  "entry_probe: CONTENT_LENGTH -5 is negative\n"},
         // Announcing 2 GB costs nothing: the body is read as it arrives.
-        RefusedCase{"huge announced length", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=2147483647"}, "a=1",
-                    "entry_probe: the request body ended before the 2147483647 bytes CONTENT_LENGTH announced\n"}),
+        EntryCase{"huge announced length", {"REQUEST_METHOD=POST", kForm, "CONTENT_LENGTH=2147483647"}, "a=1", "",
+                  255, "entry_probe: the request body ended before the 2147483647 bytes CONTENT_LENGTH announced\n"}),
     CaseName());
 
 TEST(ProcessEntry, LargeBodyWithLineEndsAcrossReadChunks) {
