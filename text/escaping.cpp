@@ -1,19 +1,36 @@
 #include "text/escaping.h"
 
-std::string EscapeHtml(std::string_view text) {
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+struct Replacement {
+  char byte;
+  std::string_view text;
+};
+
+// `text` with each byte that has a replacement replaced by it; every other
+// byte stays.
+std::string Replaced(std::string_view text, std::initializer_list<Replacement> replacements) {
   std::string out;
   out.reserve(text.size());
   for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c;
+    const auto found = std::find_if(replacements.begin(), replacements.end(),
+                                    [c](const Replacement& replacement) { return replacement.byte == c; });
+    if (found != replacements.end()) {
+      out += found->text;
+    } else {
+      out += c;
     }
   }
   return out;
+}
+
+}  // namespace
+
+std::string EscapeHtml(std::string_view text) {
+  return Replaced(text, {{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&#39;"}});
 }
 
 std::string EncodeQueryComponent(std::string_view text) {
@@ -37,35 +54,16 @@ std::string EncodeQueryComponent(std::string_view text) {
 }
 
 std::string EscapeAttributeQuotes(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '\'': out += "&#39;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
+  return Replaced(text, {{'\'', "&#39;"}, {'"', "&quot;"}});
 }
 
 std::string EscapeJavaScriptLink(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
+  return Replaced(text, {
       // The JavaScript string literal.
-      case '\\': out += "\\\\"; break;
-      case '\'': out += "\\'"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
+      {'\\', "\\\\"}, {'\'', "\\'"}, {'\n', "\\n"}, {'\r', "\\r"},
       // The browser percent-decodes a javascript: URL before running it.
-      case '%': out += "%25"; break;
+      {'%', "%25"},
       // The double-quoted href attribute.
-      case '&': out += "&amp;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
+      {'&', "&amp;"}, {'"', "&quot;"},
+  });
 }
