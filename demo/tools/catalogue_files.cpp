@@ -7,21 +7,15 @@
 
 #include "demo/tools/csv_table.h"
 #include "demo/tools/script_markup.h"
+#include "text/equals_ignore_case.h"
 
 namespace {
-
-std::string Lower(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
 
 // The file in `folder` called `name`, whatever the letter case of its name.
 std::filesystem::path FindFile(const std::filesystem::path& folder, const std::string& name) {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    if (Lower(entry.path().filename().string()) == Lower(name)) return entry.path();
+    if (EqualsIgnoreCase(entry.path().filename().string(), name)) return entry.path();
   }
   return folder / name;
 }

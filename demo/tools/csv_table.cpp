@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "text/equals_ignore_case.h"
+
 namespace {
 
 std::string Hex(unsigned char byte) {
@@ -108,13 +110,6 @@ SplitResult SplitLine(std::string_view line, char separator) {
   }
 }
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
-  return out;
-}
-
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
@@ -133,9 +128,9 @@ std::vector<std::size_t> MatchHeader(const std::vector<std::string>& header, con
   if (header.size() != columns.size()) return {};
   std::vector<std::size_t> order;
   for (const std::string& name : header) {
-    const std::string wanted = Lower(Trim(name));
+    const std::string_view wanted = Trim(name);
     const auto found = std::find_if(columns.begin(), columns.end(),
-                                    [&](const std::string& column) { return Lower(column) == wanted; });
+                                    [&](const std::string& column) { return EqualsIgnoreCase(column, wanted); });
     if (found == columns.end()) return {};
     const auto index = static_cast<std::size_t>(found - columns.begin());
     if (std::find(order.begin(), order.end(), index) != order.end()) return {};

@@ -1,18 +1,15 @@
 #include "demo/tools/script_markup.h"
 
+#include "text/equals_ignore_case.h"
+
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Whether `value` holds `word` at `at`, whatever the letter case.
 bool WordAt(std::string_view value, std::size_t at, std::string_view word) {
-  if (at + word.size() > value.size()) return false;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    if (Lower(value[at + i]) != word[i]) return false;
-  }
-  return true;
+  return at + word.size() <= value.size() && EqualsIgnoreCase(value.substr(at, word.size()), word);
 }
 
 std::size_t SkipBlanks(std::string_view value, std::size_t at) {
