@@ -8,8 +8,7 @@
 class Failure : public std::exception {
  public:
   // The one line the program logs for the failure: its kind, its code and
-  // what is known about it. what() is the same text.
-  const std::string& Describe() const { return m_description; }
+  // what is known about it.
   const char* what() const noexcept override { return m_description.c_str(); }
 
  protected:

@@ -66,7 +66,6 @@ TEST_F(FailureContents, EveryRecordKeptAndDescribedOnOneLine) {
   EXPECT_STREQ(failure->what(),
                "DatabaseFailure -1: could not connect | to server | second  "
                "(State:08001,Native:101,Origin:[unixODBC][psqlODBC] | State:01000,Native:0,Origin:)");
-  EXPECT_EQ(failure->Describe(), failure->what());
 }
 
 TEST(OwnCodes, CarryTheirMessageAndNoRecords) {
