@@ -2,10 +2,7 @@
 // real CGI process with a chosen environment and body; its stdout bytes and
 // exit status are compared whole.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 

@@ -1,6 +1,5 @@
 #include "search_page/read_text_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
