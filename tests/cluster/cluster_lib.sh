@@ -128,3 +128,49 @@ member_psql() {
   socket=$(sed -n "s|^$1: [a-z]*, socket \(.*\)|\1|p" <<<"$cluster_status")
   psql -X -q -At -h "${socket%/.s.PGSQL.*}" -p "${socket##*.}" -U postgres -d torvane "${@:2}"
 }
+
+# Requests HAProxy has sent again to another web server so far.
+retried_total() {
+  curl -s --max-time 2 --unix-socket "$stats_socket" 'http://haproxy/;csv' |
+    awk -F, '$1 == "web" && $2 == "BACKEND" { print $16 + 0 }'
+}
+
+# failover_load NAME SERVER ACTION...: 120 searches through HAProxy, 8 at a
+# time; ACTION runs once a quarter of them have been answered, and from then
+# on the time until HAProxy sees SERVER down is measured. Every answer must be
+# the whole page or, for a search that failed, 503 with the database-down line
+# as its whole body; the goal is that none is anything but whole.
+failover_load() {
+  local name=$1 watched=$2 loader watcher retried summary not_whole
+  shift 2
+  retried=$(retried_total)
+  load "$work/$name" 8 $(load_list 120) &
+  loader=$!
+  for _ in $(seq 600); do (($(answered "$work/$name") >= 30)) && break; sleep 0.05; done
+  "$@"
+  wait_state "$watched" DOWN >"$work/$name.out" &
+  watcher=$!
+  wait "$loader"
+  summary=$(summarise "$work/$name")
+  echo "$summary" | sed "s/^/  $name: /"
+  not_whole=$((120 - $(awk '$2 == "200/0/whole" { n += $1 } END { print n + 0 }' <<<"$summary")))
+  expect "$name: each answer is whole or 503 with the database-down line" \
+    test -z "$(grep -vE '^[0-9]+ (200/0/whole|503/0/down)$' <<<"$summary")"
+  expect "$name: every page whole ($not_whole of 120 not whole; HAProxy retried $(($(retried_total) - retried)))" \
+    test "$not_whole" = 0
+  wait "$watcher" && pass "$name: HAProxy took $watched out ($(<"$work/$name.out") after it failed)" ||
+    fail "$name: HAProxy never took $watched out"
+}
+
+# whole_load NAME REQUESTS CONCURRENCY: a load whose every answer must be whole.
+whole_load() {
+  load "$work/$1" "$3" $(load_list "$2")
+  expect "$1: all $2 searches answered 200 and whole ($(summarise "$work/$1" | tr '\n' ' '))" \
+    test "$(summarise "$work/$1")" = "$2 200/0/whole"
+}
+
+# back_up SERVER: waits until HAProxy sees SERVER up again and says how long it took.
+back_up() {
+  local took
+  took=$(wait_state "$1" UP) && pass "HAProxy took $1 back ($took)" || fail "HAProxy never took $1 back"
+}
