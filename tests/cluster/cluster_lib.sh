@@ -139,12 +139,16 @@ retried_total() {
 # time; ACTION runs once a quarter of them have been answered, and from then
 # on the time until HAProxy sees SERVER down is measured. Every answer must be
 # the whole page or, for a search that failed, 503 with the database-down line
-# as its whole body; the goal is that none is anything but whole.
+# as its whole body; the goal is that none is anything but whole. A search
+# whose data-source check met the failure while its record sets then opened
+# answers the whole page below the database-down line, as such a search does;
+# those are counted apart.
 failover_load() {
-  local name=$1 watched=$2 loader watcher retried summary not_whole
+  local name=$1 watched=$2 loader watcher retried summary not_whole below queries
   shift 2
   retried=$(retried_total)
-  load "$work/$name" 8 $(load_list 120) &
+  mapfile -t queries < <(load_list 120)
+  load "$work/$name" 8 "${queries[@]}" &
   loader=$!
   for _ in $(seq 600); do (($(answered "$work/$name") >= 30)) && break; sleep 0.05; done
   "$@"
@@ -152,11 +156,12 @@ failover_load() {
   watcher=$!
   wait "$loader"
   summary=$(summarise "$work/$name")
-  echo "$summary" | sed "s/^/  $name: /"
-  not_whole=$((120 - $(awk '$2 == "200/0/whole" { n += $1 } END { print n + 0 }' <<<"$summary")))
-  expect "$name: each answer is whole or 503 with the database-down line" \
-    test -z "$(grep -vE '^[0-9]+ (200/0/whole|503/0/down)$' <<<"$summary")"
-  expect "$name: every page whole ($not_whole of 120 not whole; HAProxy retried $(($(retried_total) - retried)))" \
+  sed "s/^/  $name: /" <<<"$summary"
+  below=$(awk '$2 == "200/0/recovered" { n += $1 } END { print n + 0 }' <<<"$summary")
+  not_whole=$((120 - below - $(awk '$2 == "200/0/whole" { n += $1 } END { print n + 0 }' <<<"$summary")))
+  expect "$name: each answer is whole (below the database-down line too) or 503 with that line alone" \
+    test -z "$(grep -vE '^[0-9]+ (200/0/(whole|recovered)|503/0/down)$' <<<"$summary")"
+  expect "$name: no page that is not whole ($not_whole of 120; $below below the database-down line; HAProxy retried $(($(retried_total) - retried)))" \
     test "$not_whole" = 0
   wait "$watcher" && pass "$name: HAProxy took $watched out ($(<"$work/$name.out") after it failed)" ||
     fail "$name: HAProxy never took $watched out"
@@ -164,7 +169,9 @@ failover_load() {
 
 # whole_load NAME REQUESTS CONCURRENCY: a load whose every answer must be whole.
 whole_load() {
-  load "$work/$1" "$3" $(load_list "$2")
+  local queries
+  mapfile -t queries < <(load_list "$2")
+  load "$work/$1" "$3" "${queries[@]}"
   expect "$1: all $2 searches answered 200 and whole ($(summarise "$work/$1" | tr '\n' ' '))" \
     test "$(summarise "$work/$1")" = "$2 200/0/whole"
 }

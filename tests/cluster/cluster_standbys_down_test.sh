@@ -9,8 +9,10 @@ whole_load warm-up 8 8
 
 # slowest URL: the time of the slowest of 8 searches for URL at once, in seconds.
 slowest() {
-  curl -s --no-progress-meter --parallel --parallel-max 8 -o /dev/null -w '%{time_total}\n' \
-    $(for _ in $(seq 8); do echo "$1?TextoABuscar=crema&NumeroPagina=1"; done) | sort -n | tail -n 1
+  local urls
+  mapfile -t urls < <(for _ in $(seq 8); do echo "$1?TextoABuscar=crema&NumeroPagina=1"; done)
+  curl -s --no-progress-meter --parallel --parallel-max 8 -o /dev/null -w '%{time_total}\n' "${urls[@]}" |
+    sort -n | tail -n 1
 }
 
 $cluster catalogue-db standby1 stop
@@ -27,7 +29,8 @@ for round in "straight to web1" "through HAProxy" "web servers out"; do
     "web servers out") wait_state web1 DOWN >/dev/null; wait_state web2 DOWN >/dev/null ;;
   esac
   folder=$work/down-${round// /-}
-  base=$url load "$folder" 8 $(load_list 16)
+  mapfile -t queries < <(load_list 16)
+  base=$url load "$folder" 8 "${queries[@]}"
   expect "$round: all 16 searches answered 503 with the database-down line ($(summarise "$folder" | tr '\n' ' '))" \
     test "$(summarise "$folder")" = "16 503/0/down"
   pass "$round: measured: the slowest of 8 more searches answered in $(slowest "$url") s"
