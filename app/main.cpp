@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <new>
 
-#include "catalogue/failure.h"
+#include "failure/failure.h"
 #include "gateway/process_entry.h"
 #include "search_page/search_request_handler.h"
 
