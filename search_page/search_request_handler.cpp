@@ -70,18 +70,8 @@ int HandleSearchRequest() {
     return 0;
   }
 
-  const bool reachable = CheckDatabase();
-  if (!reachable) WriteDataSourceMessage();
-  try {
-    OpenSearchQueries(kSearchByName, searchText);
-  } catch (...) {
-    // Nothing of the page is written yet: a search whose record sets cannot
-    // connect although the test could (a pooler that gave up waiting, a server
-    // out of connections) answers as an unreachable data source does, not with
-    // a blank page. The failure itself goes on to be logged.
-    if (reachable) WriteDataSourceMessage();
-    throw;
-  }
+  if (!CheckDatabase()) WriteDataSourceMessage();
+  OpenSearchQueries(kSearchByName, searchText);
   WritePageHeader();
 
   bool noCategoryYet = true;

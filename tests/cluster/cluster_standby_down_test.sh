@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # A standby stopped in the middle of a load: only the searches in flight on
-# it fail, and they fail in order (the database-down page or a page ended
-# early, one line on the program's standard error each), or, when only the
-# data-source check's session ended, the whole page comes below the
-# database-down line; once HAProxy has taken it out, every search is whole;
-# started again, it serves again.
+# it fail, and they fail in order (503 with the database-down line, one line on
+# the program's standard error each) and are sent again to the other web
+# server; or, when only the data-source check's session ended, the whole page
+# comes below the database-down line; once HAProxy has taken it out, every
+# search is whole; started again, it serves again.
 # shellcheck source=tests/cluster/cluster_lib.sh
 source "$(dirname "$0")/cluster_lib.sh"
 prepare_expected
@@ -34,10 +34,11 @@ summary=$(summarise "$work/during")
 awk '{ print "  during: " $0 }' <<<"$summary"
 errors=$(($(stderr_lines) - before))
 count() { awk -v pattern="$1" '$2 ~ pattern { n += $1 } END { print n + 0 }' <<<"$summary"; }
-failed=$(count '/(down|early|blank)$')
-expect "during: every answer is 200 and whole, the database-down page, a page ended early, or whole below the database-down line" \
-  test -z "$(grep -vE '^[0-9]+ 200/0/(whole|down|early|recovered)$' <<<"$summary")"
-expect "during: one stderr line per failed search ($failed failed, $errors lines)" test "$errors" = "$failed"
+failed=$(count '/down$')
+expect "during: every answer is whole, whole below the database-down line, or 503 with that line alone" \
+  test -z "$(grep -vE '^[0-9]+ (200/0/(whole|recovered)|503/0/down)$' <<<"$summary")"
+# A failed search that HAProxy sent again logged its line too.
+expect "during: a stderr line for each search that failed ($failed answered 503, $errors lines)" test "$errors" -ge "$failed"
 not_whole=$(($(count .) - $(count '/whole$')))
 expect "during: only searches in flight when it stopped (at most 8) are not whole ($not_whole)" test "$not_whole" -le 8
 sed -n "$((before + 1)),\$p" <(cat "$CLUSTER_HOME"/web{1,2}/cgi-stderr.log) | sort | uniq -c | sed 's/^/  stderr: /'

@@ -2,7 +2,7 @@
 # The connection pooler stopped, then started again. It runs on a cluster of
 # this test's own: the other tests share the build's cluster and its pooler,
 # and must never find it stopped. While the pooler is down, every search
-# answers the orderly database-down page (exit status 1, one line on standard
+# answers 503 with the database-down line (exit status 1, one line on standard
 # error); once `scripts/catalogue-db start` has started it again, the same
 # searches give whole pages, the same as before it stopped.
 # shellcheck source=tests/support/shell_test.sh

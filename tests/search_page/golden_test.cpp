@@ -144,12 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"31 pages of links", "gasas", "TextoABuscar=gasa&NumeroPagina=31", "gasas_page_31"},
         GoldenCase{"hostile search text and catalogue values", "hostil",
                    "TextoABuscar=%22%3E%3Cscript%3E%27%25%26%5C&NumeroPagina=1", "hostile"},
-        GoldenCase{"a row that cannot be read ends the page", "largo", "TextoABuscar=tirita&NumeroPagina=1",
-                   "failure_mid_page", Offers::Standard, 1},
+        // The page written so far is dropped: the failure is answered, never a cut page.
+        GoldenCase{"a row that cannot be read mid-page", "largo", "TextoABuscar=tirita&NumeroPagina=1",
+                   "data_source_down", Offers::Standard, 1},
         GoldenCase{"data source down", "down", "TextoABuscar=jarabe&NumeroPagina=1", "data_source_down",
                    Offers::Standard, 1},
         // The test connection passes, then the second record set cannot connect:
-        // the same page as a data source that cannot be reached, not a blank one.
+        // the same answer as a data source that cannot be reached, not a blank page.
         GoldenCase{"record sets refused after the test passed", "una_conexion", "TextoABuscar=jarabe&NumeroPagina=1",
                    "data_source_down", Offers::Standard, 1}),
     CaseName());
