@@ -10,13 +10,21 @@
 #   env.sh       reading another script's KEY=value lines
 lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$lib/../.." && pwd)
-# shellcheck disable=SC2034  # the templates' folder, for the scripts
+# shellcheck disable=SC2034  # for the scripts that source this
 templates=$root/scripts/templates
+# shellcheck source=scripts/lib/log.sh
 source "$lib/log.sh"
+# shellcheck source=scripts/lib/process.sh
 source "$lib/process.sh"
+# shellcheck source=scripts/lib/wait.sh
 source "$lib/wait.sh"
+# shellcheck source=scripts/lib/folders.sh
 source "$lib/folders.sh"
+# shellcheck source=scripts/lib/ports.sh
 source "$lib/ports.sh"
+# shellcheck source=scripts/lib/build.sh
 source "$lib/build.sh"
+# shellcheck source=scripts/lib/template.sh
 source "$lib/template.sh"
+# shellcheck source=scripts/lib/env.sh
 source "$lib/env.sh"
