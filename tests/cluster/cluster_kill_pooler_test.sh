@@ -12,7 +12,9 @@ pooler_folder=$(sed -n 's|^pgbouncer 1: .*socket \(.*\)/\.s\.PGSQL\..*|\1|p' <<<
 kill_pooler1() { kill -9 "$(<"$pooler_folder/pgbouncer.pid")"; }
 failover_load "pooler 1 killed" web1 kill_pooler1
 
+restarted=$(now_ms)
 $cluster start --no-build >/dev/null 2>&1 || fail "scripts/cluster start (to start pgbouncer 1 again)"
 back_up web1
+pass "measured: from starting the pooler again to web1 back in the rotation: $(($(now_ms) - restarted)) ms"
 whole_load "pooler 1 back" 16 8
 finish
