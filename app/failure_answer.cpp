@@ -4,7 +4,7 @@
 #include <new>
 #include <string_view>
 
-#include "catalogue/failure.h"
+#include "failure/failure.h"
 #include "gateway/response_headers.h"
 #include "gateway/response_stream.h"
 #include "search_page/page_frame.h"

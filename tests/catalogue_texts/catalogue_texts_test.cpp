@@ -1,4 +1,4 @@
-#include "search_page/catalogue_texts.h"
+#include "catalogue_texts/catalogue_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "search_page/catalogue_texts.h"
+#include "catalogue_texts/catalogue_texts.h"
 
-#include "search_page/remove_characters.h"
+#include "catalogue_texts/remove_characters.h"
 #include "text/escaping.h"
 
 namespace {

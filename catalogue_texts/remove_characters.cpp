@@ -1,4 +1,4 @@
-#include "search_page/remove_characters.h"
+#include "catalogue_texts/remove_characters.h"
 
 std::string RemoveCharacters(std::string_view text, std::string_view removal) {
   std::string result;

@@ -1,4 +1,4 @@
-#include "search_page/remove_characters.h"
+#include "catalogue_texts/remove_characters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "catalogue/failure.h"
+#include "failure/failure.h"
 
 #include <utility>
 
