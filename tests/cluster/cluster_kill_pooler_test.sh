@@ -12,7 +12,9 @@ whole_load warm-up 8 8
 kill_pooler1() { kill -9 "${parts[POOLER1_PID]}"; }
 failover_load "pooler 1 killed" web1 kill_pooler1
 
+restarted=$(now_ms)
 $cluster start --no-build >/dev/null 2>&1 || fail "scripts/cluster start (to start pgbouncer 1 again)"
 back_up web1
+pass "measured: from starting the pooler again to web1 back in the rotation: $(($(now_ms) - restarted)) ms"
 whole_load "pooler 1 back" 16 8
 finish
