@@ -25,9 +25,9 @@ for _ in 1 2 3; do
   if PORT=$(free_port) "$root/scripts/demo" start --background --no-build >/dev/null; then started=1; break; fi
 done
 ((started)) || { echo "FAIL: the shop did not start"; exit 1; }
-read_shop || { echo "FAIL: the shop is not running"; exit 1; }
+read_shop || exit 1
 base=$shop_url
-echo "web server: ${shop[WEB_SERVER]}"
+echo "web server: $WEB_SERVER"
 
 message="No ha sido posible acceder a la base de datos<br>"
 # answer NAME: "status|content type|body is the message" of response NAME.
