@@ -4,14 +4,14 @@
 # are sent again to the other web server, whose pooler hands out only
 # connections that answer; the catalogue balancer takes the standby out.
 # Started again (after crash recovery), it serves again.
+# shellcheck source=tests/cluster/cluster_lib.sh
 source "$(dirname "$0")/cluster_lib.sh"
 prepare_expected
 whole_load warm-up 8 8
 
-socket=$(sed -n 's|^standby1: [a-z]*, socket \(.*\)|\1|p' <<<"$cluster_status")
 crash_standby1() {
   local data
-  data=$(dirname "$(dirname "$socket")")/data
+  data=$(dirname "${parts[STANDBY1_SOCKET_FOLDER]}")/data
   if ((EUID == 0)); then
     (cd / && runuser -u postgres -- "$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n 1)/pg_ctl" -D "$data" stop -m immediate >/dev/null)
   else

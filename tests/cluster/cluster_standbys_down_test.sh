@@ -3,6 +3,7 @@
 # once (503 with the database-down line) instead of waiting in the poolers'
 # queue; one standby started again, whole pages come back without restarting
 # anything else. The times are measured and shown, not asserted.
+# shellcheck source=tests/cluster/cluster_lib.sh
 source "$(dirname "$0")/cluster_lib.sh"
 prepare_expected
 whole_load warm-up 8 8
@@ -21,7 +22,7 @@ $cluster catalogue-db standby2 stop
 # it out yet): the program answers 503 with the database-down line at once,
 # instead of waiting in its pooler's queue; then through HAProxy, before and
 # after it has taken both web servers out (its own 503 is the same answer).
-web1=http://127.0.0.1:$CLUSTER_WEB1_PORT/tienda/tesmer.exe
+web1=http://127.0.0.1:${parts[WEB1_PORT]}/tienda/tesmer.exe
 for round in "straight to web1" "through HAProxy" "web servers out"; do
   url=$base
   case $round in
@@ -29,8 +30,7 @@ for round in "straight to web1" "through HAProxy" "web servers out"; do
     "web servers out") wait_state web1 DOWN >/dev/null; wait_state web2 DOWN >/dev/null ;;
   esac
   folder=$work/down-${round// /-}
-  mapfile -t queries < <(load_list 16)
-  base=$url load "$folder" 8 "${queries[@]}"
+  base=$url load_cycle "$folder" 8 16
   expect "$round: all 16 searches answered 503 with the database-down line ($(summarise "$folder" | tr '\n' ' '))" \
     test "$(summarise "$folder")" = "16 503/0/down"
   pass "$round: measured: the slowest of 8 more searches answered in $(slowest "$url") s"
