@@ -2,8 +2,9 @@
 // files and writes it to standard output as a script for
 // `scripts/catalogue-db load`. Problems go to standard error, each naming its
 // file and line; on any error nothing is written to standard output and the
-// exit status is 1. A value that would run script in the shopper's browser is
-// such an error unless --allow-scripts is given.
+// exit status is 1. A value holding markup the shop's pages do not accept
+// (catalogue_markup.h: anything but a few tags and http:, https: or relative
+// links) is such an error unless --allow-scripts is given.
 //
 // The files are read as streams and the script is written as they are read,
 // into a scratch file that goes to standard output only once the whole
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
   if (argc != 2 || std::string_view(argv[1]).starts_with("-")) {
     std::cerr << "usage: catalogue-import [--allow-scripts] FOLDER\n"
                  "  FOLDER holds DescripcionProductos.csv and Productos.csv (Latin-1, with a header row)\n"
-                 "  --allow-scripts  load values that would run script in the shopper's browser\n";
+                 "  --allow-scripts  load values holding markup the pages do not accept, as written\n";
     return 2;
   }
   std::fstream script;
