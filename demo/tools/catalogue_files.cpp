@@ -53,6 +53,13 @@ void ReadTable(const std::filesystem::path& folder, const std::string& name, con
   if (in.bad()) report.errors.Add(name + ": cannot read " + path.string() + " to its end");
 }
 
+// A code with blanks around it is another code to the database than the same
+// code without them, and would pass the repeated-code check beside it.
+bool HasBlanksAround(const std::string& code) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  return !code.empty() && (blank(code.front()) || blank(code.back()));
+}
+
 }  // namespace
 
 void ReadCatalogue(const std::filesystem::path& folder, CatalogueReport& report, ScriptValues scripts,
@@ -73,6 +80,10 @@ void ReadCatalogue(const std::filesystem::path& folder, CatalogueReport& report,
       report.errors.Add(where + "Codigo is empty");
       return;
     }
+    if (HasBlanksAround(v[0])) {
+      report.errors.Add(where + "Codigo \"" + v[0] + "\" has blanks before or after it");
+      return;
+    }
     if (const auto [it, inserted] = codes.emplace(v[0], CodeEntry{row.line, false}); !inserted) {
       report.errors.Add(where + "Codigo " + v[0] + " is already on line " + std::to_string(it->second.line));
       return;
@@ -87,6 +98,10 @@ void ReadCatalogue(const std::filesystem::path& folder, CatalogueReport& report,
     const std::string where = classificationFile + " line " + std::to_string(row.line) + ": ";
     if (v[0].empty()) {
       report.errors.Add(where + "Codigo is empty");
+      return;
+    }
+    if (HasBlanksAround(v[0])) {
+      report.errors.Add(where + "Codigo \"" + v[0] + "\" has blanks before or after it");
       return;
     }
     if (const auto product = codes.find(v[0]); product != codes.end()) {

@@ -56,15 +56,19 @@ TEST_F(CatalogueFolder, ReadsBothTablesWhateverTheCaseOfTheFileNames) {
   EXPECT_EQ(catalogue.classifications[0].Grupo, "GD0101-Hidrataci\xF3n");
 }
 
-TEST_F(CatalogueFolder, RefusesRepeatedAndEmptyProductCodes) {
+TEST_F(CatalogueFolder, RefusesRepeatedEmptyAndBlankEdgedProductCodes) {
   Write("DescripcionProductos.csv", kDescriptionHeader + Description("100", "A") + Description("200", "B") +
-                                        Description("100", "C") + Description("", "D"));
-  Write("Productos.csv", kClassificationHeader + "100;S;F;G\n;S;F;G\n");
+                                        Description("100", "C") + Description("", "D") + Description(" 100", "E") +
+                                        Description("300 ", "F"));
+  Write("Productos.csv", kClassificationHeader + "100;S;F;G\n;S;F;G\n200 ;S;F;G\n");
   Read();
   EXPECT_EQ(m_report.errors.kept,
             (std::vector<std::string>{"DescripcionProductos.csv line 4: Codigo 100 is already on line 2",
                                       "DescripcionProductos.csv line 5: Codigo is empty",
-                                      "Productos.csv line 3: Codigo is empty"}));
+                                      "DescripcionProductos.csv line 6: Codigo \" 100\" has blanks before or after it",
+                                      "DescripcionProductos.csv line 7: Codigo \"300 \" has blanks before or after it",
+                                      "Productos.csv line 3: Codigo is empty",
+                                      "Productos.csv line 4: Codigo \"200 \" has blanks before or after it"}));
 }
 
 TEST_F(CatalogueFolder, NamesAMissingFile) {

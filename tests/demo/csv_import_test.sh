@@ -68,6 +68,10 @@ folder cp1252 $'100;A;;M;No;No;1;2;3;4;;;;\r\n' $'100;S;FD01-F;GD0101-G \x96 H\r
 bad cp1252 "error: Productos.csv line 2: byte 0x96 at column 23 is no Latin-1 character"
 folder repeated $'100;A;;M;No;No;1;2;3;4;;;;\r\n100;B;;M;No;No;1;2;3;4;;;;\r\n' "$good_classification"
 bad repeated "error: DescripcionProductos.csv line 3: Codigo 100 is already on line 2"
+folder blanks $'764918;A;;M;No;No;1;2;3;4;;;;\r\n 764918;B;;M;No;No;1;2;3;4;;;;\r\n' "$good_classification"
+bad blanks 'error: DescripcionProductos.csv line 3: Codigo " 764918" has blanks before or after it'
+folder empty '' ''
+bad empty "error: DescripcionProductos.csv holds no products: loading it would empty the shop"
 folder missing $'100;A;;M;No;No;1;2;3;4;;;;\r\n' "$good_classification"
 rm "$WORK/missing/Productos.csv"
 bad missing "error: Productos.csv: cannot read"
@@ -107,6 +111,12 @@ if import markup; then
   [[ $actual == "$markup" ]] && pass "entities and simple markup load as written" || fail "markup loaded as '$actual'"
 else
   fail "entities and simple markup refused: $(cat "$WORK/markup.err")"
+fi
+if import empty --allow-empty; then
+  [[ $(query 'SELECT count(*) FROM "DescripcionProductos"') == 0 ]] && pass "--allow-empty loads an empty catalogue" ||
+    fail "--allow-empty left products in the database"
+else
+  fail "--allow-empty still refused: $(cat "$WORK/empty.err")"
 fi
 
 # --- The descriptions are stored in the order of the search's sorted read
