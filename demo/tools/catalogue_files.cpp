@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "demo/tools/csv_table.h"
-#include "demo/tools/script_markup.h"
+#include "demo/tools/catalogue_markup.h"
 #include "text/equals_ignore_case.h"
 
 namespace {
@@ -20,16 +20,16 @@ std::filesystem::path FindFile(const std::filesystem::path& folder, const std::s
   return folder / name;
 }
 
-// One error for each value of the row that would run script in the
-// shopper's browser, naming file, line and column.
-void ReportScriptMarkup(const CsvRow& row, const std::string& name, const std::vector<std::string>& columns,
-                        CatalogueReport& report) {
+// One error for each value of the row holding markup the shop's pages do not
+// accept, naming file, line, column and where in the value it starts.
+void ReportDisallowedMarkup(const CsvRow& row, const std::string& name, const std::vector<std::string>& columns,
+                            CatalogueReport& report) {
   for (std::size_t i = 0; i < columns.size(); ++i) {
-    if (const auto markup = FindScriptMarkup(row.values[i])) {
+    if (const auto markup = FindDisallowedMarkup(row.values[i])) {
       report.errors.Add(name + " line " + std::to_string(row.line) + ": " + columns[i] + " holds " + markup->what +
-                        " (\"" + markup->found + "\" at character " + std::to_string(markup->offset + 1) +
-                        "), which would run script in the shopper's browser; remove it, or load it as written "
-                        "with --allow-scripts");
+                        " at character " + std::to_string(markup->character) +
+                        "; catalogue values may hold text, entities and " + kAllowedMarkup +
+                        "; remove it, or load it as written with --allow-scripts");
     }
   }
 }
@@ -47,10 +47,17 @@ void ReadTable(const std::filesystem::path& folder, const std::string& name, con
   CsvReader reader(in, name, columns, report.errors);
   CsvRow row;
   while (reader.Next(row)) {
-    if (scripts == ScriptValues::Refused) ReportScriptMarkup(row, name, columns, report);
+    if (scripts == ScriptValues::Refused) ReportDisallowedMarkup(row, name, columns, report);
     take(row);
   }
   if (in.bad()) report.errors.Add(name + ": cannot read " + path.string() + " to its end");
+}
+
+// A code with blanks around it is another code to the database than the same
+// code without them, and would pass the repeated-code check beside it.
+bool HasBlanksAround(const std::string& code) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  return !code.empty() && (blank(code.front()) || blank(code.back()));
 }
 
 }  // namespace
@@ -73,6 +80,10 @@ void ReadCatalogue(const std::filesystem::path& folder, CatalogueReport& report,
       report.errors.Add(where + "Codigo is empty");
       return;
     }
+    if (HasBlanksAround(v[0])) {
+      report.errors.Add(where + "Codigo \"" + v[0] + "\" has blanks before or after it");
+      return;
+    }
     if (const auto [it, inserted] = codes.emplace(v[0], CodeEntry{row.line, false}); !inserted) {
       report.errors.Add(where + "Codigo " + v[0] + " is already on line " + std::to_string(it->second.line));
       return;
@@ -87,6 +98,10 @@ void ReadCatalogue(const std::filesystem::path& folder, CatalogueReport& report,
     const std::string where = classificationFile + " line " + std::to_string(row.line) + ": ";
     if (v[0].empty()) {
       report.errors.Add(where + "Codigo is empty");
+      return;
+    }
+    if (HasBlanksAround(v[0])) {
+      report.errors.Add(where + "Codigo \"" + v[0] + "\" has blanks before or after it");
       return;
     }
     if (const auto product = codes.find(v[0]); product != codes.end()) {

@@ -45,16 +45,16 @@ struct CatalogueRows {
   std::function<void(const Classification&)> classification;
 };
 
-// Whether a value that would run script in the shopper's browser
-// (script_markup.h) is an error or is loaded as written.
+// Whether a value holding markup the shop's pages do not accept
+// (catalogue_markup.h) is an error or is loaded as written.
 enum class ScriptValues { Refused, Allowed };
 
 // Reads both files from `folder` (file names compared without regard to
 // letter case), DescripcionProductos.csv first, each as a stream, passing each
 // row without problems to `rows` as it is read; memory holds one row and the
 // product codes. Errors: a file missing or unreadable, any problem of
-// CsvReader, an empty or repeated product code, a script-bearing value unless
-// `scripts` allows them. Warnings: a product filed under no group, a
+// CsvReader, an empty or repeated product code, markup the pages do not accept
+// unless `scripts` allows it. Warnings: a product filed under no group, a
 // classification of an unknown product.
 void ReadCatalogue(const std::filesystem::path& folder, CatalogueReport& report, ScriptValues scripts,
                    const CatalogueRows& rows);

@@ -1,9 +1,11 @@
-// catalogue-import [--allow-scripts] FOLDER: checks a shop's catalogue in CSV
+// catalogue-import [--allow-scripts] [--allow-empty] FOLDER: checks a shop's catalogue in CSV
 // files and writes it to standard output as a script for
 // `scripts/catalogue-db load`. Problems go to standard error, each naming its
 // file and line; on any error nothing is written to standard output and the
-// exit status is 1. A value that would run script in the shopper's browser is
-// such an error unless --allow-scripts is given.
+// exit status is 1. A value holding markup the shop's pages do not accept
+// (catalogue_markup.h: anything but a few tags and http:, https: or relative
+// links) is such an error unless --allow-scripts is given, and so is a
+// catalogue without products unless --allow-empty is given.
 //
 // The files are read as streams and the script is written as they are read,
 // into a scratch file that goes to standard output only once the whole
@@ -40,15 +42,26 @@ bool OpenScratchFile(std::fstream& file) {
 
 int main(int argc, char** argv) {
   ScriptValues scripts = ScriptValues::Refused;
-  if (argc == 3 && std::string_view(argv[1]) == "--allow-scripts") {
-    scripts = ScriptValues::Allowed;
-    ++argv;
-    --argc;
+  bool allowEmpty = false;
+  const char* folder = nullptr;
+  bool usage = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--allow-scripts") {
+      scripts = ScriptValues::Allowed;
+    } else if (argument == "--allow-empty") {
+      allowEmpty = true;
+    } else if (argument.starts_with("-") || folder != nullptr) {
+      usage = true;
+    } else {
+      folder = argv[i];
+    }
   }
-  if (argc != 2 || std::string_view(argv[1]).starts_with("-")) {
-    std::cerr << "usage: catalogue-import [--allow-scripts] FOLDER\n"
+  if (usage || folder == nullptr) {
+    std::cerr << "usage: catalogue-import [--allow-scripts] [--allow-empty] FOLDER\n"
                  "  FOLDER holds DescripcionProductos.csv and Productos.csv (Latin-1, with a header row)\n"
-                 "  --allow-scripts  load values that would run script in the shopper's browser\n";
+                 "  --allow-scripts  load values holding markup the pages do not accept, as written\n"
+                 "  --allow-empty    load a catalogue without products (every search then finds nothing)\n";
     return 2;
   }
   std::fstream script;
@@ -61,7 +74,7 @@ int main(int argc, char** argv) {
   CopyScript copy(script);
   std::size_t products = 0;
   std::size_t classifications = 0;
-  ReadCatalogue(argv[1], report, scripts,
+  ReadCatalogue(folder, report, scripts,
                 {[&](const Product& product) {
                    copy.Add(product);
                    ++products;
@@ -71,6 +84,11 @@ int main(int argc, char** argv) {
                    ++classifications;
                  }});
   copy.Finish();
+  if (products == 0 && report.errors.empty() && !allowEmpty) {
+    report.errors.Add(std::string(kDescriptionFile) +
+                      " holds no products: loading it would empty the shop, and every search would find nothing; "
+                      "give --allow-empty to load it anyway");
+  }
   report.warnings.Print(std::cerr, "warning");
   report.errors.Print(std::cerr, "error");
   if (!report.errors.empty()) {

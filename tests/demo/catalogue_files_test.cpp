@@ -56,15 +56,19 @@ TEST_F(CatalogueFolder, ReadsBothTablesWhateverTheCaseOfTheFileNames) {
   EXPECT_EQ(catalogue.classifications[0].Grupo, "GD0101-Hidrataci\xF3n");
 }
 
-TEST_F(CatalogueFolder, RefusesRepeatedAndEmptyProductCodes) {
+TEST_F(CatalogueFolder, RefusesRepeatedEmptyAndBlankEdgedProductCodes) {
   Write("DescripcionProductos.csv", kDescriptionHeader + Description("100", "A") + Description("200", "B") +
-                                        Description("100", "C") + Description("", "D"));
-  Write("Productos.csv", kClassificationHeader + "100;S;F;G\n;S;F;G\n");
+                                        Description("100", "C") + Description("", "D") + Description(" 100", "E") +
+                                        Description("300 ", "F"));
+  Write("Productos.csv", kClassificationHeader + "100;S;F;G\n;S;F;G\n200 ;S;F;G\n");
   Read();
   EXPECT_EQ(m_report.errors.kept,
             (std::vector<std::string>{"DescripcionProductos.csv line 4: Codigo 100 is already on line 2",
                                       "DescripcionProductos.csv line 5: Codigo is empty",
-                                      "Productos.csv line 3: Codigo is empty"}));
+                                      "DescripcionProductos.csv line 6: Codigo \" 100\" has blanks before or after it",
+                                      "DescripcionProductos.csv line 7: Codigo \"300 \" has blanks before or after it",
+                                      "Productos.csv line 3: Codigo is empty",
+                                      "Productos.csv line 4: Codigo \"200 \" has blanks before or after it"}));
 }
 
 TEST_F(CatalogueFolder, NamesAMissingFile) {
@@ -86,7 +90,7 @@ TEST_F(CatalogueFolder, WarnsOfProductsWithoutGroupAndClassificationsWithoutProd
                 "row would link to another product's group"}));
 }
 
-TEST_F(CatalogueFolder, RefusesScriptBearingValuesUnlessAllowed) {
+TEST_F(CatalogueFolder, RefusesMarkupThePagesDoNotAcceptUnlessAllowed) {
   Write("DescripcionProductos.csv",
         kDescriptionHeader + Description("100", "Crema <img src=x onerror=alert(1)>") +
             Description("200", "\"Gel &copy; <b>Sol</b>\"") +
@@ -95,14 +99,12 @@ TEST_F(CatalogueFolder, RefusesScriptBearingValuesUnlessAllowed) {
   Read();
   EXPECT_EQ(m_report.errors.kept,
             (std::vector<std::string>{
-                "DescripcionProductos.csv line 2: Nombre holds an event handler attribute (\"onerror=\" at character "
-                "18), which would run script in the shopper's browser; remove it, or load it as written with "
-                "--allow-scripts",
-                "DescripcionProductos.csv line 4: DescripcionCorta holds a <script> tag (\"<SCRIPT\" at character 1), "
-                "which would run script in the shopper's browser; remove it, or load it as written with "
-                "--allow-scripts",
-                "Productos.csv line 3: Grupo holds a javascript: URL (\"JavaScript:\" at character 10), which would "
-                "run script in the shopper's browser; remove it, or load it as written with --allow-scripts"}));
+                "DescripcionProductos.csv line 2: Nombre holds the tag <img> at character 7; catalogue values may hold text, entities and <b>, <i>, <br>, <font color face size>, <a href> to an http:, "
+                "https: or relative address; remove it, or load it as written with --allow-scripts",
+                "DescripcionProductos.csv line 4: DescripcionCorta holds the tag <script> at character 1; catalogue values may hold text, entities and <b>, <i>, <br>, <font color face size>, <a href> to an http:, "
+                "https: or relative address; remove it, or load it as written with --allow-scripts",
+                "Productos.csv line 3: Grupo holds the scheme JavaScript: in href of <a> at character 4; catalogue values may hold text, entities and <b>, <i>, <br>, <font color face size>, <a href> to an http:, "
+                "https: or relative address; remove it, or load it as written with --allow-scripts"}));
 
   m_report = {};
   const Catalogue catalogue = ReadCatalogue(m_folder, m_report, ScriptValues::Allowed);

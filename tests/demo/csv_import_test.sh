@@ -68,19 +68,29 @@ folder cp1252 $'100;A;;M;No;No;1;2;3;4;;;;\r\n' $'100;S;FD01-F;GD0101-G \x96 H\r
 bad cp1252 "error: Productos.csv line 2: byte 0x96 at column 23 is no Latin-1 character"
 folder repeated $'100;A;;M;No;No;1;2;3;4;;;;\r\n100;B;;M;No;No;1;2;3;4;;;;\r\n' "$good_classification"
 bad repeated "error: DescripcionProductos.csv line 3: Codigo 100 is already on line 2"
+folder blanks $'764918;A;;M;No;No;1;2;3;4;;;;\r\n 764918;B;;M;No;No;1;2;3;4;;;;\r\n' "$good_classification"
+bad blanks 'error: DescripcionProductos.csv line 3: Codigo " 764918" has blanks before or after it'
+folder empty '' ''
+bad empty "error: DescripcionProductos.csv holds no products: loading it would empty the shop"
 folder missing $'100;A;;M;No;No;1;2;3;4;;;;\r\n' "$good_classification"
 rm "$WORK/missing/Productos.csv"
 bad missing "error: Productos.csv: cannot read"
 
-# --- Values that would run script in the shopper's browser: refused with file,
-# line and column named, unless --allow-scripts; shop markup and entities pass.
+# --- Markup the shop's pages do not accept, the tricks a word filter misses
+# among it: refused with file, line, column and what it is, unless
+# --allow-scripts; the shop's markup and entities pass.
 refused=(
-  'Crema <img src=x onerror=alert(1)>|Nombre holds an event handler attribute ("onerror=" at character 18)'
-  '<script>alert(1)</script>|Nombre holds a <script> tag ("<script" at character 1)'
-  'Gel < SCRIPT src=x.js>|Nombre holds a <script> tag ("< SCRIPT" at character 5)'
-  '<svg/onload=alert(1)>|Nombre holds an event handler attribute ("onload=" at character 6)'
-  '<b ONMOUSEOVER =alert(1)>Gel</b>|Nombre holds an event handler attribute ("ONMOUSEOVER =" at character 4)'
-  '<a href="JavaScript:alert(1)">Gel</a>|Nombre holds a javascript: URL ("JavaScript:" at character 10)'
+  'Crema <img src=x onerror=alert(1)>|Nombre holds the tag <img> at character 7'
+  '<script>alert(1)</script>|Nombre holds the tag <script> at character 1'
+  '<b ONMOUSEOVER =alert(1)>Gel</b>|Nombre holds the attribute onmouseover of <b> at character 4'
+  "<iframe srcdoc=\"&lt;script&gt;parent.document.title='X'&lt;/script&gt;\"></iframe>|Nombre holds the tag <iframe> at character 1"
+  '<a href="javascript&colon;alert(1)">Gel</a>|Nombre holds the scheme javascript: in href of <a> at character 4'
+  '<a href="javascript&#58;alert(1)">Gel</a>|Nombre holds the scheme javascript: in href of <a> at character 4'
+  '<a href="jav&#x61;script:alert(1)">Gel</a>|Nombre holds the scheme javascript: in href of <a> at character 4'
+  '<a href="java&#10;script:alert(1)">Gel</a>|Nombre holds the scheme javascript: in href of <a> at character 4'
+  '<a href="vbscript:msgbox(1)">Gel</a>|Nombre holds the scheme vbscript: in href of <a> at character 4'
+  '<iframe src="data:text/html;base64,PHNjcmlwdD5hbGVydCgxKTwvc2NyaXB0Pg==">|Nombre holds the tag <iframe> at character 1'
+  '<base href="http://elsewhere.example/">|Nombre holds the tag <base> at character 1'
 )
 for case in "${refused[@]}"; do
   value=${case%%|*}
@@ -97,13 +107,19 @@ if import script --allow-scripts; then
 else
   fail "--allow-scripts still refused: $(cat "$WORK/script.err")"
 fi
-markup='Crema &copy; <b>Sol</b> &amp; <i>Mar</i><br>onerror=1'
-folder markup "100;\"$markup\";<font color=\"#58BACC\">Nuevo</font>;M;No;No;1;2;3;4;;;;"$'\r\n' "$good_classification"
+markup='Crema &copy; <b>Sol</b> &amp; <i>Mar</i><br>onerror=1 <a href="https://example.com/sol">Sol</a>'
+folder markup "100;\"${markup//\"/\"\"}\";\"<font color=\"\"#58BACC\"\">Nuevo</font>\";M;No;No;1;2;3;4;;;;"$'\r\n' "$good_classification"
 if import markup; then
   actual=$(query 'SELECT "Nombre" FROM "DescripcionProductos"')
   if [[ $actual == "$markup" ]]; then pass "entities and simple markup load as written"; else fail "markup loaded as '$actual'"; fi
 else
   fail "entities and simple markup refused: $(cat "$WORK/markup.err")"
+fi
+if import empty --allow-empty; then
+  [[ $(query 'SELECT count(*) FROM "DescripcionProductos"') == 0 ]] && pass "--allow-empty loads an empty catalogue" ||
+    fail "--allow-empty left products in the database"
+else
+  fail "--allow-empty still refused: $(cat "$WORK/empty.err")"
 fi
 
 # --- The descriptions are stored in the order of the search's sorted read
