@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "catalogue/diagnostics.h"
-#include "catalogue/failure.h"
+#include "failure/failure.h"
 
 enum DatabaseErrorCode : int {
   DbErrForwardOnly = 1002,         // a fetch other than next on a set that cannot scroll

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string>
 
-#include "gateway/form_accessors.h"
 #include "gateway/form_entry.h"
+#include "gateway/form_result.h"
 
 // A maximal run of carriage returns and line feeds is one line break group:
 // kept, it becomes max(carriage returns, line feeds) line feeds; otherwise it

@@ -9,16 +9,7 @@
 #include <string_view>
 #include <vector>
 
-enum FormResult : int {
-  FormOk = 0,
-  FormTruncated = 1,
-  FormBadType = 2,
-  FormEmpty = 3,
-  FormNotFound = 4,
-  FormConstrained = 5,
-  FormNoSuchChoice = 6,
-  FormNoMemory = 7,
-};
+#include "gateway/form_result.h"
 
 // `size` is the size of the caller's text buffer, terminating zero counted:
 // `out` receives at most size - 1 bytes. size must be at least 1.

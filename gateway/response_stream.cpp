@@ -2,41 +2,56 @@
 
 #include <unistd.h>
 
-#include <array>
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <new>
+#include <utility>
 
 namespace ResponseStream {
 namespace {
 
-// Output waits here until Flush or until the buffer is full; a fixed buffer so
-// that writing never allocates.
-std::array<char, 65536> pending;
-std::size_t pendingSize = 0;
+// Room taken at the first write; a results page is tens of kilobytes.
+constexpr std::size_t kFirstRoom = 64 * 1024;
 
+// The response so far, translated, waiting for Flush.
+std::string held;
+// Part of the response was sent before Flush: it can no longer be replaced.
+bool sentEarly = false;
 bool capturing = false;
-std::string captured;
 
-// Hands the pending bytes to standard output. A failed write is not reported:
-// the bytes are dropped and the response carries on.
-void DrainPending() {
+// Hands the held bytes to standard output and keeps their room for what
+// follows. A failed write is not reported: the bytes are dropped and the
+// response carries on.
+void SendHeld() {
+  if (capturing) return;
   std::size_t sent = 0;
-  while (sent < pendingSize) {
-    ssize_t n = ::write(STDOUT_FILENO, pending.data() + sent, pendingSize - sent);
+  while (sent < held.size()) {
+    const ssize_t n = ::write(STDOUT_FILENO, held.data() + sent, held.size() - sent);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     sent += static_cast<std::size_t>(n);
   }
-  pendingSize = 0;
+  held.clear();
+}
+
+bool Grow() {
+  try {
+    held.reserve(std::max(kFirstRoom, 2 * held.capacity()));
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
 }
 
 void Put(char byte) {
-  if (capturing) {
-    captured += byte;
-    return;
+  if (held.size() == held.capacity() && !Grow()) {
+    // No memory to hold more: what is held goes out now and its room is used again.
+    if (!held.empty()) sentEarly = true;
+    SendHeld();
+    if (held.size() == held.capacity()) return;  // no room at all: dropped like a failed write
   }
-  if (pendingSize == pending.size()) DrainPending();
-  pending[pendingSize++] = byte;
+  held.push_back(byte);
 }
 
 }  // namespace
@@ -49,20 +64,24 @@ void Write(std::string_view bytes) {
 }
 
 void Flush() {
-  if (!capturing) DrainPending();
+  SendHeld();
+  sentEarly = false;
+}
+
+bool Discard() {
+  held.clear();
+  return !std::exchange(sentEarly, false);
 }
 
 void StartCapture() {
-  DrainPending();
-  captured.clear();
+  Flush();
   capturing = true;
 }
 
 std::string StopCapture() {
   capturing = false;
-  std::string bytes;
-  bytes.swap(captured);
-  return bytes;
+  sentEarly = false;
+  return std::exchange(held, std::string());
 }
 
 }  // namespace ResponseStream

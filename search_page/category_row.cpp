@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "catalogue/catalogue_objects.h"
-#include "search_page/catalogue_texts.h"
+#include "catalogue_texts/catalogue_texts.h"
 #include "search_page/frame_link.h"
 #include "search_page/page_writer.h"
 #include "search_page/separator_row.h"

@@ -1,6 +1,6 @@
 #include "search_page/frame_link.h"
 
-#include "search_page/catalogue_texts.h"
+#include "catalogue_texts/catalogue_texts.h"
 
 void AppendFrameLink(Fragment& fragment, std::string_view lead, std::string_view pageName,
                      std::string_view topFrameKey) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "catalogue/catalogue_objects.h"
-#include "search_page/catalogue_texts.h"
+#include "catalogue_texts/catalogue_texts.h"
 #include "text/upper_case_latin1.h"
 
 namespace {

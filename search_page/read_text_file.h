@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "catalogue/failure.h"
+#include "failure/failure.h"
 
 // A file that was opened but could not be read to its end.
 class FileFailure : public Failure {

@@ -12,7 +12,6 @@
 #include "search_page/match_rules.h"
 #include "search_page/offers_block.h"
 #include "search_page/page_frame.h"
-#include "search_page/page_writer.h"
 #include "search_page/pager.h"
 #include "search_page/product_row.h"
 #include "text/upper_case_latin1.h"
@@ -38,15 +37,12 @@ struct PageWindow {
 };
 
 void WriteClosingSequence(int matchCount, int pageNumber, const std::string& searchText) {
-  WriteResponseText("\n           </table>\n");
-  WriteResponseText("\n         </td>\n");
+  WriteListingsEnd();
   WriteOffersBlock();
-  WriteResponseText("\n             </td>\n");
-  WriteResponseText("\n           </tr>\n");
-  WriteResponseText("\n         </table>\n");
+  WriteOffersEnd();
   WriteProductRequestNote();
   WritePager(matchCount, pageNumber, searchText);
-  WriteResponseText("\n    </td>\n");
+  WritePageCellEnd();
   WritePageFooter();
 }
 
@@ -70,18 +66,8 @@ int HandleSearchRequest() {
     return 0;
   }
 
-  const bool reachable = CheckDatabase();
-  if (!reachable) WriteDataSourceMessage();
-  try {
-    OpenSearchQueries(kSearchByName, searchText);
-  } catch (...) {
-    // Nothing of the page is written yet: a search whose record sets cannot
-    // connect although the test could (a pooler that gave up waiting, a server
-    // out of connections) answers as an unreachable data source does, not with
-    // a blank page. The failure itself goes on to be logged.
-    if (reachable) WriteDataSourceMessage();
-    throw;
-  }
+  if (!CheckDatabase()) WriteDataSourceMessage();
+  OpenSearchQueries(kSearchByName, searchText);
   WritePageHeader();
 
   bool noCategoryYet = true;
@@ -95,7 +81,7 @@ int HandleSearchRequest() {
     noCategoryYet = false;
     LastFamily = ClassificationSet.Codigo;
   }
-  if (!noCategoryYet) WriteResponseText("\n        </tr>");
+  if (!noCategoryYet) WriteCategoriesEnd();
 
   bool noProductYet = true;
   int matchCount = 0;

@@ -23,6 +23,10 @@ void AppendRow(std::string& out, std::initializer_list<const std::string*> value
   out += '\n';
 }
 
+constexpr const char* kDescriptionColumnList =
+    "\"Codigo\", \"Nombre\", \"DescripcionCorta\", \"Marca\", \"FotoG\", \"FotoP\", \"Costo\", \"PVP\", \"IVA\", "
+    "\"Descuento\", \"Oferta\", \"PlazoEntrega\", \"Stock\", \"Ponderacion\"";
+
 }  // namespace
 
 std::string CopyScript(const Catalogue& catalogue) {
@@ -32,14 +36,26 @@ std::string CopyScript(const Catalogue& catalogue) {
     AppendRow(out, {&c.Codigo, &c.Seccion, &c.Familia, &c.Grupo});
   }
   out += "\\.\n";
+  // The descriptions go through a staging table, numbered in file order, and
+  // are written to the table in the order of the search's sorted read: the
+  // server then reads them in that order (rows with equal sort keys in file
+  // order) instead of sorting the whole table on every search.
   out +=
-      "COPY \"DescripcionProductos\" (\"Codigo\", \"Nombre\", \"DescripcionCorta\", \"Marca\", \"FotoG\", \"FotoP\", "
-      "\"Costo\", \"PVP\", \"IVA\", \"Descuento\", \"Oferta\", \"PlazoEntrega\", \"Stock\", \"Ponderacion\") FROM "
-      "STDIN;\n";
+      "CREATE TEMPORARY TABLE incoming_descriptions (file_order integer, \"Codigo\" text, \"Nombre\" text, "
+      "\"DescripcionCorta\" text, \"Marca\" text, \"FotoG\" text, \"FotoP\" text, \"Costo\" text, \"PVP\" text, "
+      "\"IVA\" text, \"Descuento\" text, \"Oferta\" text, \"PlazoEntrega\" text, \"Stock\" text, \"Ponderacion\" "
+      "text) ON COMMIT DROP;\n";
+  out += std::string("COPY incoming_descriptions (file_order, ") + kDescriptionColumnList + ") FROM STDIN;\n";
+  std::size_t order = 0;
   for (const Product& p : catalogue.products) {
-    AppendRow(out, {&p.Codigo, &p.Nombre, &p.DescripcionCorta, &p.Marca, &p.FotoG, &p.FotoP, &p.Costo, &p.PVP, &p.IVA,
-                    &p.Descuento, &p.Oferta, &p.PlazoEntrega, &p.Stock, &p.Ponderacion});
+    const std::string number = std::to_string(++order);
+    AppendRow(out, {&number, &p.Codigo, &p.Nombre, &p.DescripcionCorta, &p.Marca, &p.FotoG, &p.FotoP, &p.Costo, &p.PVP,
+                    &p.IVA, &p.Descuento, &p.Oferta, &p.PlazoEntrega, &p.Stock, &p.Ponderacion});
   }
   out += "\\.\n";
+  out += std::string("INSERT INTO \"DescripcionProductos\" (") + kDescriptionColumnList + ")\n  SELECT " +
+         kDescriptionColumnList + "\n  FROM incoming_descriptions ORDER BY \"FotoP\" DESC, \"Nombre\", file_order;\n";
+  // Statistics of the new contents, so that the planner's choices fit them.
+  out += "ANALYZE productos, \"DescripcionProductos\";\n";
   return out;
 }

@@ -5,7 +5,7 @@
 
 #include "demo/tools/shop_pictures.h"
 #include "demo/tools/site_names.h"
-#include "search_page/catalogue_texts.h"
+#include "catalogue_texts/catalogue_texts.h"
 #include "text/escaping.h"
 
 // Catalogue values are the shop's own markup in element content, as on the

@@ -8,7 +8,7 @@
 //   tienda/Plantillas/08-Ofertas.txt                     the offers block of results pages
 //   images/, images_frames/, images_productos/           the pictures
 // Codes and names are cut from the catalogue texts by the search page's own
-// rules (search_page/catalogue_texts.h).
+// rules (catalogue_texts/catalogue_texts.h).
 #include <map>
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "demo/tools/site_names.h"
 
-#include "search_page/catalogue_texts.h"
+#include "catalogue_texts/catalogue_texts.h"
 
 SiteNames NamesOf(const Classification& row) {
   SiteNames names;

@@ -1,6 +1,6 @@
 #pragma once
 // The names the results page builds from a classification row, cut by the
-// same rules (search_page/catalogue_texts.h) so that the generated files carry
+// same rules (catalogue_texts/catalogue_texts.h) so that the generated files carry
 // exactly those names.
 #include <string>
 #include <string_view>

@@ -18,12 +18,14 @@
 
 namespace {
 
-std::string NoResultsPage() {
-  std::ifstream file(std::filesystem::path(TORVANE_SEARCH_PAGE_GOLDEN) / "no_results.golden", std::ios::binary);
+std::string Golden(const char* name) {
+  std::ifstream file(std::filesystem::path(TORVANE_SEARCH_PAGE_GOLDEN) / name, std::ios::binary);
   std::ostringstream bytes;
   bytes << file.rdbuf();
   return bytes.str();
 }
+
+std::string NoResultsPage() { return Golden("no_results.golden"); }
 
 struct EntryCase {
   const char* name;
@@ -72,6 +74,17 @@ INSTANTIATE_TEST_SUITE_P(
                   {"REQUEST_METHOD=POST", "CONTENT_TYPE=application/x-www-form-urlencoded", "CONTENT_LENGTH=-5"},
                   "TextoABuscar=jarabe", 255, false}),
     CaseName());
+
+// A search that cannot reach any data source answers as a failure the balancer
+// can retry elsewhere: status 503 and the line that says so, nothing more.
+TEST(ProgramEntry, SearchWithoutADataSourceAnswersServiceUnavailable) {
+  const ProcessResult result =
+      RunProcess(TESMER_EXE, {"REQUEST_METHOD=GET", "QUERY_STRING=TextoABuscar=jarabe&NumeroPagina=1",
+                              "ODBCSYSINI=/nonexistent", "ODBCINI=/nonexistent/odbc.ini"});
+  EXPECT_EQ(result.out, Golden("data_source_down.golden"));
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.err.rfind("tesmer.exe: DatabaseFailure", 0), 0u) << result.err;
+}
 
 // A web server that stops reading (the visitor went away) makes every write
 // fail; the request still ends in order with the handler's result.

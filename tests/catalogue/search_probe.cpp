@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "catalogue/catalogue_objects.h"
-#include "catalogue/failure.h"
+#include "failure/failure.h"
 #include "catalogue/search_queries.h"
 
 int main() {

@@ -2,6 +2,7 @@
 # Pages served through the cluster (HAProxy, both web servers, the poolers,
 # the standbys) are byte for byte the pages the program writes when run
 # directly against the primary, as the single shop runs it.
+# shellcheck source=tests/cluster/cluster_lib.sh
 source "$(dirname "$0")/cluster_lib.sh"
 
 queries=(
@@ -34,6 +35,6 @@ done
 # The searches ran on the standbys, read-only at the driver too.
 for web in web1 web2; do
   expect "$web's data source is read-only and names its pooler" \
-    grep -q '^ReadOnly=1' "$(sed -n "s|^pgbouncer 1: .*socket \(.*\)/pooler1/.*|\1|p" <<<"$cluster_status")/$web-odbc/odbc.ini"
+    grep -q '^ReadOnly=1' "${parts[${web^^}_ODBCINI]}"
 done
 finish

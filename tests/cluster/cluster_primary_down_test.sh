@@ -2,11 +2,12 @@
 # The primary down: searches go on from the standbys, and a catalogue import
 # is refused with a message that says why; started again, the standbys
 # stream from it again.
+# shellcheck source=tests/cluster/cluster_lib.sh
 source "$(dirname "$0")/cluster_lib.sh"
 prepare_expected
 
 $cluster catalogue-db primary stop
-load "$work/searches" 8 $(load_list 24)
+load_cycle "$work/searches" 8 24
 expect "with the primary down, all 24 searches are whole ($(summarise "$work/searches" | tr '\n' ' '))" \
   test "$(summarise "$work/searches")" = "24 200/0/whole"
 
@@ -23,11 +24,8 @@ expect "scripts/catalogue-db import-csv on the primary is refused too" test "$st
 expect "... saying its server is not running" grep -q 'the server is not running' "$work/direct-import.out"
 
 $cluster catalogue-db primary start >/dev/null
-streaming=0
-for _ in $(seq 300); do
-  streaming=$(member_psql primary -c "SELECT count(*) FROM pg_stat_replication WHERE state = 'streaming'")
-  ((streaming == 2)) && break
-  sleep 0.1
-done
-expect "both standbys stream from the primary again" test "$streaming" = 2
+both_streaming() {
+  (($(member_psql primary -c "SELECT count(*) FROM pg_stat_replication WHERE state = 'streaming'") == 2))
+}
+expect "both standbys stream from the primary again" wait_until 30 "both standbys to stream" both_streaming
 finish

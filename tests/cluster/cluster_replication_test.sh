@@ -2,6 +2,7 @@
 # A catalogue import on the primary reaches both standbys by streaming
 # replication: searches there find the new catalogue, never half of one (a
 # load runs through the import), and the lag is measured.
+# shellcheck source=tests/cluster/cluster_lib.sh
 source "$(dirname "$0")/cluster_lib.sh"
 
 # The new catalogue: every "Crema" becomes "Crema Nueva", so the page of
@@ -15,21 +16,26 @@ query="TextoABuscar=crema&NumeroPagina=1"
 replayed() { [[ $(member_psql "$1" -c "SELECT pg_last_wal_replay_lsn() >= '$2'") == t ]]; }
 direct_page "$query" "$work/old" || fail "direct run against the primary"
 
-load "$work/during" 4 $(for _ in $(seq 100); do echo "$query"; done) &
+during=()
+for _ in {1..100}; do during+=("$query"); done
+load "$work/during" 4 "${during[@]}" &
 loader=$!
-for _ in $(seq 600); do (($(answered "$work/during") >= 20)) && break; sleep 0.05; done
+wait_answered "$work/during" 20
 $cluster import-csv "$work/new" || fail "the import on the primary"
 imported=$(now_ms)
 lsn=$(member_psql primary -c 'SELECT pg_current_wal_lsn()')
 declare -A lag=()
-for _ in $(seq 2000); do
+# both_replayed: records each standby's lag when it has replayed the import.
+both_replayed() {
+  local member
   for member in standby1 standby2; do
-    [[ -z ${lag[$member]:-} ]] && replayed "$member" "$lsn" &&
+    if [[ -z ${lag[$member]:-} ]] && replayed "$member" "$lsn"; then
       lag[$member]=$(($(now_ms) - imported))
+    fi
   done
-  ((${#lag[@]} == 2)) && break
-  sleep 0.005
-done
+  ((${#lag[@]} == 2))
+}
+wait_until --every 0.005 30 "both standbys to replay the import" both_replayed
 for member in standby1 standby2; do
   expect "$member replayed the import (seen ${lag[$member]:-never} ms after the import returned)" test -n "${lag[$member]:-}"
 done
@@ -51,7 +57,7 @@ expect "searches after the import see the new catalogue" test "$new" -gt 0
 
 # Each standby, searched directly, has the new catalogue.
 for member in standby1 standby2; do
-  direct_page "TextoABuscar=nueva&NumeroPagina=1" "$work/$member" "$CLUSTER_HOME/$member/odbc" || fail "direct run on $member"
+  direct_page "TextoABuscar=nueva&NumeroPagina=1" "$work/$member" "$member" || fail "direct run on $member"
   expect "$member finds the new products" grep -qa 'Crema Nueva' "$work/$member"
 done
 
@@ -59,11 +65,8 @@ done
 $cluster import-csv "$root/demo/catalogue" || fail "reloading the sample catalogue"
 lsn=$(member_psql primary -c 'SELECT pg_current_wal_lsn()')
 for member in standby1 standby2; do
-  for _ in $(seq 1000); do
-    replayed "$member" "$lsn" && break
-    sleep 0.01
-  done
+  wait_until --every 0.01 10 "$member to replay the reload" replayed "$member" "$lsn"
 done
-direct_page "$query" "$work/again" "$CLUSTER_HOME/standby2/odbc"
+direct_page "$query" "$work/again" standby2
 expect "the standbys have the sample catalogue again" cmp -s "$work/again" "$work/old"
 finish

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # A standby stopped in the middle of a load: only the searches in flight on
-# it fail, and they fail in order (the database-down page or a page ended
-# early, one line on the program's standard error each), or, when only the
-# data-source check's session ended, the whole page comes below the
-# database-down line; once HAProxy has taken it out, every search is whole;
-# started again, it serves again.
+# it fail, and they fail in order (503 with the database-down line, one line on
+# the program's standard error each) and are sent again to the other web
+# server; or, when only the data-source check's session ended, the whole page
+# comes below the database-down line; once HAProxy has taken it out, every
+# search is whole; started again, it serves again.
+# shellcheck source=tests/cluster/cluster_lib.sh
 source "$(dirname "$0")/cluster_lib.sh"
 prepare_expected
 
@@ -13,7 +14,7 @@ prepare_expected
 whole_load() {
   local before
   before=$(stderr_lines)
-  load "$work/$1" "$3" $(load_list "$2")
+  load_cycle "$work/$1" "$3" "$2"
   expect "$1: all $2 searches whole ($(summarise "$work/$1" | tr '\n' ' '))" \
     test "$(summarise "$work/$1")" = "$2 200/0/whole"
   expect "$1: nothing on the program's standard error" test "$(stderr_lines)" = "$before"
@@ -24,29 +25,30 @@ whole_load warm-up 8 8
 # The load, with standby1 stopped (fast shutdown: its sessions end at once)
 # when a quarter of it has been answered.
 before=$(stderr_lines)
-load "$work/during" 8 $(load_list 120) &
+load_cycle "$work/during" 8 120 &
 loader=$!
-for _ in $(seq 600); do (($(answered "$work/during") >= 30)) && break; sleep 0.05; done
+wait_answered "$work/during" 30
 $cluster catalogue-db standby1 stop
 wait "$loader"
 summary=$(summarise "$work/during")
-echo "$summary" | sed 's/^/  during: /'
+awk '{ print "  during: " $0 }' <<<"$summary"
 errors=$(($(stderr_lines) - before))
 count() { awk -v pattern="$1" '$2 ~ pattern { n += $1 } END { print n + 0 }' <<<"$summary"; }
-failed=$(count '/(down|early|blank)$')
-expect "during: every answer is 200 and whole, the database-down page, a page ended early, or whole below the database-down line" \
-  test -z "$(grep -vE '^[0-9]+ 200/0/(whole|down|early|recovered)$' <<<"$summary")"
-expect "during: one stderr line per failed search ($failed failed, $errors lines)" test "$errors" = "$failed"
+failed=$(count '/down$')
+expect "during: every answer is whole, whole below the database-down line, or 503 with that line alone" \
+  test -z "$(grep -vE '^[0-9]+ (200/0/(whole|recovered)|503/0/down)$' <<<"$summary")"
+# A failed search that HAProxy sent again logged its line too.
+expect "during: a stderr line for each search that failed ($failed answered 503, $errors lines)" test "$errors" -ge "$failed"
 not_whole=$(($(count .) - $(count '/whole$')))
 expect "during: only searches in flight when it stopped (at most 8) are not whole ($not_whole)" test "$not_whole" -le 8
 sed -n "$((before + 1)),\$p" <(cat "$CLUSTER_HOME"/web{1,2}/cgi-stderr.log) | sort | uniq -c | sed 's/^/  stderr: /'
 
-noticed=$(wait_state standby1 DOWN) && pass "HAProxy took standby1 out ($noticed after the load)" || fail "HAProxy never took standby1 out"
+if noticed=$(wait_state standby1 DOWN); then pass "HAProxy took standby1 out ($noticed after the load)"; else fail "HAProxy never took standby1 out"; fi
 whole_load "standby1 down" 24 8
 
 # Started again, it serves again: with standby2 stopped, standby1 serves alone.
 $cluster catalogue-db standby1 start >/dev/null
-took=$(wait_state standby1 UP) && pass "HAProxy took standby1 back ($took)" || fail "HAProxy never took standby1 back"
+if took=$(wait_state standby1 UP); then pass "HAProxy took standby1 back ($took)"; else fail "HAProxy never took standby1 back"; fi
 $cluster catalogue-db standby2 stop
 wait_state standby2 DOWN >/dev/null || fail "HAProxy never took standby2 out"
 whole_load "standby1 alone" 8 4

@@ -3,16 +3,21 @@
 # sample catalogue, two standbys, two poolers, two web servers and HAProxy on
 # free ports. The ports go to $CLUSTER_HOME/ports.env for the tests.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=scripts/lib/lib.sh
+source "$(dirname "$0")/../../scripts/lib/lib.sh"
+
+# with_ports COMMAND...: runs COMMAND with the ports of ports.env in its environment.
+with_ports() {
+  # shellcheck source=/dev/null  # written below
+  (set -a && source "$CLUSTER_HOME/ports.env" && "$@")
+}
 
 # A cluster left running by an interrupted run goes first.
-if [[ -f $CLUSTER_HOME/ports.env ]]; then
-  (set -a && source "$CLUSTER_HOME/ports.env" && "$root/scripts/cluster" stop) || true
+if [[ -f ${CLUSTER_HOME:?set by CMake}/ports.env ]]; then
+  with_ports "$root/scripts/cluster" stop || true
 fi
 rm -rf "$CLUSTER_HOME"
 mkdir -p "$CLUSTER_HOME"
-
-source "$root/tests/support/free_port.sh"
 
 # Another process may take a port between the check and the bind.
 for _ in 1 2 3; do
@@ -20,8 +25,9 @@ for _ in 1 2 3; do
 CLUSTER_PORT=$(free_port)
 CLUSTER_WEB1_PORT=$(free_port)
 CLUSTER_WEB2_PORT=$(free_port)
+CLUSTER_METRICS_PORT=$(free_port)
 PORTS
-  if (set -a && source "$CLUSTER_HOME/ports.env" && "$root/scripts/cluster" start --no-build); then exit 0; fi
-  (set -a && source "$CLUSTER_HOME/ports.env" && "$root/scripts/cluster" stop) || true
+  if with_ports "$root/scripts/cluster" start --no-build; then exit 0; fi
+  with_ports "$root/scripts/cluster" stop || true
 done
 exit 1

@@ -1,15 +1,12 @@
 #!/usr/bin/env bash
 # Stops the tests' cluster and checks that every part of it has ended.
-set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
-set -a
-source "$CLUSTER_HOME/ports.env"
-set +a
-"$root/scripts/cluster" stop
-status=$("$root/scripts/cluster" status)
-echo "$status"
-if grep -v 'not running' <<<"$status" | grep -qw running; then
-  echo "FAIL: something still runs after scripts/cluster stop"
+# shellcheck source=tests/cluster/cluster_lib.sh
+source "$(dirname "$0")/cluster_lib.sh"
+"$cluster" stop
+read_env parts "$cluster" env
+still=$(for key in "${!parts[@]}"; do [[ $key != *_STATE || ${parts[$key]} != running ]] || echo "${key%_STATE}"; done)
+if [[ -n $still ]]; then
+  echo "FAIL: still running after scripts/cluster stop: ${still//$'\n'/ }"
   exit 1
 fi
 echo "every part of the cluster has stopped"

@@ -123,11 +123,22 @@ TEST(CopyScript, WritesBothTablesInCopyTextFormat) {
             "COPY productos (codigo, seccion, familia, grupo) FROM STDIN;\n"
             "100\tSecci\xF3n\tF\\\\1\t\n"
             "\\.\n"
-            "COPY \"DescripcionProductos\" (\"Codigo\", \"Nombre\", \"DescripcionCorta\", \"Marca\", \"FotoG\", "
-            "\"FotoP\", \"Costo\", \"PVP\", \"IVA\", \"Descuento\", \"Oferta\", \"PlazoEntrega\", \"Stock\", "
-            "\"Ponderacion\") FROM STDIN;\n"
-            "100\tGel \"Sol & Mar\" 10% C:\\\\\t\t\t\t\t\t\t\t\t\t\t\t\n"
-            "\\.\n");
+            "CREATE TEMPORARY TABLE incoming_descriptions (file_order integer, \"Codigo\" text, \"Nombre\" text, "
+            "\"DescripcionCorta\" text, \"Marca\" text, \"FotoG\" text, \"FotoP\" text, \"Costo\" text, "
+            "\"PVP\" text, \"IVA\" text, \"Descuento\" text, \"Oferta\" text, \"PlazoEntrega\" text, "
+            "\"Stock\" text, \"Ponderacion\" text) ON COMMIT DROP;\n"
+            "COPY incoming_descriptions (file_order, \"Codigo\", \"Nombre\", \"DescripcionCorta\", \"Marca\", "
+            "\"FotoG\", \"FotoP\", \"Costo\", \"PVP\", \"IVA\", \"Descuento\", \"Oferta\", \"PlazoEntrega\", "
+            "\"Stock\", \"Ponderacion\") FROM STDIN;\n"
+            "1\t100\tGel \"Sol & Mar\" 10% C:\\\\\t\t\t\t\t\t\t\t\t\t\t\t\n"
+            "\\.\n"
+            "INSERT INTO \"DescripcionProductos\" (\"Codigo\", \"Nombre\", \"DescripcionCorta\", \"Marca\", "
+            "\"FotoG\", \"FotoP\", \"Costo\", \"PVP\", \"IVA\", \"Descuento\", \"Oferta\", \"PlazoEntrega\", "
+            "\"Stock\", \"Ponderacion\")\n"
+            "  SELECT \"Codigo\", \"Nombre\", \"DescripcionCorta\", \"Marca\", \"FotoG\", \"FotoP\", \"Costo\", "
+            "\"PVP\", \"IVA\", \"Descuento\", \"Oferta\", \"PlazoEntrega\", \"Stock\", \"Ponderacion\"\n"
+            "  FROM incoming_descriptions ORDER BY \"FotoP\" DESC, \"Nombre\", file_order;\n"
+            "ANALYZE productos, \"DescripcionProductos\";\n");
 }
 
 }  // namespace

@@ -3,21 +3,18 @@
 # `scripts/catalogue-db import-csv`: a good catalogue arrives byte for byte;
 # a bad one (script-bearing values included) is refused with its file and line
 # named, and the database keeps the catalogue it had.
-set -uo pipefail
-export LC_ALL=C
-root=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=tests/support/shell_test.sh
+source "$(dirname "$0")/../support/shell_test.sh"
 db=demo_csv_import
-rm -rf "$WORK"
+rm -rf "${WORK:?set by CMake}"
 mkdir -p "$WORK"
 
-source "$root/tests/support/checks.sh"
-
 # The checks read the database as its administrator, straight from the server.
-direct=$("$root/scripts/catalogue-db" odbcini "$db" --direct)
-socket=$(sed -n 's/^Servername=//p' "$direct")
-port=$(sed -n 's/^Port=//p' "$direct")
+declare -A database
+read_env database "$root/scripts/catalogue-db" env
 query() {
-  PGCLIENTENCODING=LATIN1 psql -X -q -tA -F '|' -h "$socket" -p "$port" -U postgres -d "$db" -c "$1"
+  PGCLIENTENCODING=LATIN1 psql -X -q -tA -F '|' -h "${database[SERVER_SOCKET_FOLDER]}" -p "${database[SERVER_PORT]}" \
+    -U postgres -d "$db" -c "$1"
 }
 
 description_header='Codigo;Nombre;DescripcionCorta;Marca;FotoG;FotoP;Costo;PVP;IVA;Descuento;Oferta;PlazoEntrega;Stock;Ponderacion'
@@ -37,11 +34,14 @@ folder good \
 if import good; then pass "a good catalogue loads"; else fail "a good catalogue loads: $(cat "$WORK/good.err")"; fi
 expected=$'100|Crema "Sol & Mar" 10%|Piel\\seca|L\'Abeille|Si|SI|80|1.250|16|0|1.100|24 horas|5|1\n'$'200|B\xE1lsamo labial L\'Abeille|a;b|Marca|No|No||850|16|0|||0|\n'"300|$long||||||||||||"
 actual=$(query 'SELECT "Codigo","Nombre","DescripcionCorta","Marca","FotoG","FotoP","Costo","PVP","IVA","Descuento","Oferta","PlazoEntrega","Stock","Ponderacion" FROM "DescripcionProductos" ORDER BY "Codigo"')
-[[ $actual == "$expected" ]] && pass "every description value arrives byte for byte" ||
+if [[ $actual == "$expected" ]]; then
+  pass "every description value arrives byte for byte"
+else
   fail "description values differ:"$'\n'"$actual"$'\n'"expected:"$'\n'"$expected"
+fi
 actual=$(query 'SELECT codigo, seccion, familia, grupo FROM productos ORDER BY codigo, grupo')
 expected=$'100|Dermocosm\xE9tica|FD01-Protecci\xF3n solar|GD0101-Solar facial\n200|Dermocosm\xE9tica|FD01-Protecci\xF3n solar|GD0102-Labios'
-[[ $actual == "$expected" ]] && pass "every classification arrives byte for byte" || fail "classifications differ: $actual"
+if [[ $actual == "$expected" ]]; then pass "every classification arrives byte for byte"; else fail "classifications differ: $actual"; fi
 snapshot=$(query 'SELECT md5(string_agg(d::text, chr(10) ORDER BY d."Codigo")) FROM "DescripcionProductos" d')$(query 'SELECT count(*) FROM productos')
 
 # --- Bad catalogues: each refused, naming file and line; nothing half-loaded.
@@ -55,7 +55,7 @@ bad() {  # bad NAME EXPECTED-MESSAGE
   fi
   local now
   now=$(query 'SELECT md5(string_agg(d::text, chr(10) ORDER BY d."Codigo")) FROM "DescripcionProductos" d')$(query 'SELECT count(*) FROM productos')
-  [[ $now == "$snapshot" ]] && pass "$1 left the database unchanged" || fail "$1 changed the database"
+  if [[ $now == "$snapshot" ]]; then pass "$1 left the database unchanged"; else fail "$1 changed the database"; fi
 }
 good_classification=$'100;S;FD01-F;GD0101-G\r\n'
 folder columns $'100;A;;M;No;No;1;2;3;4;;;;\r\n200;B;;M;No;No;1;2;3;4\r\n' "$good_classification"
@@ -89,8 +89,11 @@ for case in "${refused[@]}"; do
 done
 if import script --allow-scripts; then
   actual=$(query 'SELECT "Nombre" FROM "DescripcionProductos" WHERE "Codigo" = '"'200'")
-  [[ $actual == "$value" ]] && pass "--allow-scripts loads the value as written" ||
+  if [[ $actual == "$value" ]]; then
+    pass "--allow-scripts loads the value as written"
+  else
     fail "--allow-scripts loaded '$actual'"
+  fi
 else
   fail "--allow-scripts still refused: $(cat "$WORK/script.err")"
 fi
@@ -98,9 +101,25 @@ markup='Crema &copy; <b>Sol</b> &amp; <i>Mar</i><br>onerror=1'
 folder markup "100;\"$markup\";<font color=\"#58BACC\">Nuevo</font>;M;No;No;1;2;3;4;;;;"$'\r\n' "$good_classification"
 if import markup; then
   actual=$(query 'SELECT "Nombre" FROM "DescripcionProductos"')
-  [[ $actual == "$markup" ]] && pass "entities and simple markup load as written" || fail "markup loaded as '$actual'"
+  if [[ $actual == "$markup" ]]; then pass "entities and simple markup load as written"; else fail "markup loaded as '$actual'"; fi
 else
   fail "entities and simple markup refused: $(cat "$WORK/markup.err")"
+fi
+
+# --- The descriptions are stored in the order of the search's sorted read
+# (FotoP descending, then Nombre; equal keys in file order), and the planner's
+# statistics describe the new contents.
+folder order $'50;B;;M;No;No;1;2;3;4;;;;\r\n20;A;;M;Si;Si;1;2;3;4;;;;\r\n10;B;;M;No;No;1;2;3;4;;;;\r\n40;A;;M;No;No;1;2;3;4;;;;\r\n30;B;;M;No;No;1;2;3;4;;;;\r\n' \
+  $'50;S;F;G\r\n20;S;F;G\r\n10;S;F;G\r\n40;S;F;G\r\n30;S;F;G\r\n'
+if import order; then
+  actual=$(query "SELECT string_agg(\"Codigo\", ',' ORDER BY ctid) FROM \"DescripcionProductos\"")
+  [[ $actual == 20,40,50,10,30 ]] && pass "descriptions stored in the sorted read's order, ties in file order" ||
+    fail "descriptions stored as $actual"
+  actual=$(query "SELECT string_agg(relname || '=' || reltuples, ',' ORDER BY relname) FROM pg_class WHERE relname IN ('DescripcionProductos', 'productos')")
+  [[ $actual == DescripcionProductos=5,productos=5 ]] && pass "the import leaves fresh planner statistics" ||
+    fail "planner statistics after the import: $actual"
+else
+  fail "the order catalogue was refused: $(cat "$WORK/order.err")"
 fi
 
 finish

@@ -5,18 +5,18 @@
 # lock file is unchanged); the browser is Debian's /usr/bin/chromium, never a
 # downloaded one.
 set -euo pipefail
-source_folder=$1 work=$2 screenshot=$3
-root=$(cd "$(dirname "$0")/../.." && pwd)
-status=$("$root/scripts/demo" status)
-[[ $status =~ running\ at\ (http://[^ ;]+/) ]] || { echo "the demo shop is not running: $status"; exit 1; }
+# shellcheck source=tests/support/shell_test.sh
+source "$(dirname "$0")/../support/shell_test.sh"
+read_shop || exit 1
+source_folder=$1 npm_folder=$2 screenshot=$3
 [[ -x /usr/bin/chromium ]] || { echo "/usr/bin/chromium is missing: run scripts/install-deps"; exit 1; }
 
-mkdir -p "$work"
-if ! cmp -s "$source_folder/package-lock.json" "$work/package-lock.json" || [[ ! -d $work/node_modules/playwright-core ]]; then
-  cp "$source_folder/package.json" "$source_folder/package-lock.json" "$work/"
-  (cd "$work" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+mkdir -p "$npm_folder"
+if ! cmp -s "$source_folder/package-lock.json" "$npm_folder/package-lock.json" || [[ ! -d $npm_folder/node_modules/playwright-core ]]; then
+  cp "$source_folder/package.json" "$source_folder/package-lock.json" "$npm_folder/"
+  (cd "$npm_folder" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 fi
 # The test imports playwright-core from the folder it is in.
-cp "$source_folder/shop.test.mjs" "$work/"
-cd "$work"
-SHOP_URL=${BASH_REMATCH[1]} SCREENSHOT=$screenshot node --test shop.test.mjs
+cp "$source_folder/shop.test.mjs" "$npm_folder/"
+cd "$npm_folder"
+SHOP_URL=$shop_url SCREENSHOT=$screenshot node --test shop.test.mjs

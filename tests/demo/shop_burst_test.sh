@@ -3,16 +3,10 @@
 # time, through lighttpd and the connection pooler. Every page must be byte for
 # byte the page the same request gets when it is alone: no blank, cut, doubled
 # or failed page.
-set -uo pipefail
-export LC_ALL=C
-root=$(cd "$(dirname "$0")/../.." && pwd)
-status=$("$root/scripts/demo" status)
-[[ $status =~ running\ at\ (http://[^ ;]+/) ]] || { echo "the demo shop is not running: $status"; exit 1; }
-program=${BASH_REMATCH[1]}tienda/tesmer.exe
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-source "$root/tests/support/checks.sh"
+# shellcheck source=tests/support/shell_test.sh
+source "$(dirname "$0")/../support/shell_test.sh"
+read_shop || exit 1
+program=$program_url
 
 # Searches of every shape: categories and products over several pages, a
 # later page, a Latin-1 text, one without matches, one only by POST below.
@@ -30,30 +24,29 @@ concurrency=64
 # The serial answers first, one request at a time.
 for i in "${!queries[@]}"; do
   code=$(curl -s --max-time 30 -o "$work/serial$i" -w '%{http_code}' "$program?${queries[$i]}")
-  [[ $code == 200 ]] && tail -c 200 "$work/serial$i" | grep -aq '</html>\|</table><br>' \
-    || { echo "FAIL: serial request ${queries[$i]} answered $code without a whole page"; exit 1; }
+  if [[ $code != 200 ]] || ! whole_page "$work/serial$i"; then
+    echo "FAIL: serial request ${queries[$i]} answered $code without a whole page"
+    exit 1
+  fi
 done
 # No two serial pages may be alike, or a page answered for the wrong request would pass.
 [[ $(md5sum "$work"/serial* | cut -d' ' -f1 | sort -u | wc -l) == "${#queries[@]}" ]] \
   || { echo "FAIL: two different searches gave the same page"; exit 1; }
 
-# The burst: one curl, $concurrency transfers at a time, each body to its own file.
-config=$work/burst.curl
-for ((n = 0; n < total; n++)); do
-  i=$((n % ${#queries[@]}))
-  printf 'url = "%s?%s"\noutput = "%s/burst%d.%d"\n' "$program" "${queries[$i]}" "$work" "$n" "$i" >>"$config"
-done
-start=$(date +%s%N)
-curl -s --no-progress-meter --parallel --parallel-immediate --parallel-max "$concurrency" --max-time 60 \
-  -w '%{http_code}\n' -K "$config" >"$work/codes"
-elapsed_ms=$((($(date +%s%N) - start) / 1000000))
+# The burst: request n asks the query n % (number of queries).
+burst=()
+for ((n = 0; n < total; n++)); do burst+=("${queries[n % ${#queries[@]}]}"); done
+start=$(now_ms)
+parallel_load "$work/burst" "$concurrency" "$program" "${burst[@]}"
+elapsed_ms=$(($(now_ms) - start))
 
+cut -d' ' -f2 "$work/burst/results" >"$work/codes"
 not_200=$(grep -vc '^200$' "$work/codes")
 blank=0
 wrong=0
 for ((n = 0; n < total; n++)); do
   i=$((n % ${#queries[@]}))
-  page=$work/burst$n.$i
+  page=$work/burst/$((n + 1))
   if [[ ! -s $page ]]; then
     blank=$((blank + 1))
   elif ! cmp -s "$page" "$work/serial$i"; then

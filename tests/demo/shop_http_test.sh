@@ -3,20 +3,13 @@
 # uses (lighttpd, Apache httpd or nginx; the same checks for each): searches
 # by GET and POST, headers and every Latin-1 byte, the pager, every link of a
 # results page, the static site, the request-size limit and hostile requests.
-set -uo pipefail
-export LC_ALL=C
-root=$(cd "$(dirname "$0")/../.." && pwd)
-status=$("$root/scripts/demo" status)
-[[ $status =~ running\ at\ (http://[^ ;]+/) ]] || { echo "the demo shop is not running: $status"; exit 1; }
-base=${BASH_REMATCH[1]}
-[[ $status =~ web\ server\ ([a-z]+) ]] || { echo "the demo does not say its web server: $status"; exit 1; }
-server=${BASH_REMATCH[1]}
+# shellcheck source=tests/support/shell_test.sh
+source "$(dirname "$0")/../support/shell_test.sh"
+read_shop || exit 1
+base=$shop_url
+server=${shop[WEB_SERVER]}
 echo "web server: $server"
-program=${base}tienda/tesmer.exe
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-source "$root/tests/support/checks.sh"
+program=$program_url
 
 # fetch NAME URL [curl options]: body to $work/NAME, headers to $work/NAME.h;
 # prints the status code.
@@ -30,7 +23,7 @@ has_bytes() { grep -qaF -- "$2" "$work/$1"; }
 header() { grep -ai "^$2:" "$work/$1.h" | head -n 1 | tr -d '\r' | sed 's/^[^:]*: *//'; }
 count() { grep -aoF -- "$2" "$work/$1" | wc -l; }
 # ends_page NAME: the body ends as a whole page does (results or none found).
-ends_page() { test "$(tail -c 200 "$work/$1" | grep -ac '</html>\|</table><br>')" = 1; }
+ends_page() { whole_page "$work/$1"; }
 
 # --- A search by GET: the page, its header, Latin-1 bytes.
 expect "GET search answers 200" test "$(fetch crema1 "$program?TextoABuscar=crema&NumeroPagina=1")" = 200
@@ -46,6 +39,7 @@ expect "more than one page of products match 'crema' ($matches)" test "${matches
 expect "POST search answers 200" test "$(fetch crema1post "$program" --data 'TextoABuscar=crema&NumeroPagina=1')" = 200
 expect "POST and GET give the same page" cmp -s "$work/crema1" "$work/crema1post"
 code=$(fetch chunked "$program" --data 'TextoABuscar=crema&NumeroPagina=1' -H 'Transfer-Encoding: chunked')
+# shellcheck disable=SC2016  # expanded when expect runs it
 expect "a chunked POST gives the same page, or is refused with 411 ($code)" \
   eval '[[ $code == 411 ]] || { [[ $code == 200 ]] && cmp -s "$work/crema1" "$work/chunked"; }'
 
@@ -83,7 +77,7 @@ expect "the Latin-1 letter reaches the page as one byte (a%F1 -> A\\xD1)" has_by
 
 # --- The pager: every page link works and lists the right products.
 pages=$(grep -ao 'href="tesmer.exe?TextoABuscar=CREMA&NumeroPagina=[0-9]*"' "$work/crema1" | grep -o '[0-9]*"$' | tr -d '"')
-expect "the pager links every page" test "$(echo $pages)" = "$(seq -s ' ' 1 $(((matches + 14) / 15)))"
+expect "the pager links every page" test "${pages//$'\n'/ }" = "$(seq -s ' ' 1 $(((matches + 14) / 15)))"
 for page in $pages; do
   code=$(fetch "page$page" "${program}?TextoABuscar=CREMA&NumeroPagina=$page")
   first=$(((page - 1) * 15 + 1))
@@ -120,6 +114,9 @@ expect "the pager link of 'ácido' leads to page 2: 200, from product 16, the re
 fetch accent "$program?TextoABuscar=protecci%F3n&NumeroPagina=1" >/dev/null
 expect "'protecci%F3n' finds 'Protección solar'" has_bytes accent $'>Protecci\xF3n solar</a>'
 
+# --- The health check beside the program reaches the catalogue as a search does.
+expect "the health check answers 200" test "$(fetch health "${base}tienda/health.exe")" = 200
+
 # --- The static site.
 for path in "" index.html dcha.htm menu.htm centro.htm arriba.htm loquebuscabas.htm estilos2.css tienda/ccompra.js; do
   expect "/$path answers 200" test "$(fetch static "$base$path")" = 200
@@ -132,15 +129,16 @@ head -c 65536 /dev/zero | tr '\0' 'a' >"$work/big-body"
 expect "a 64 KiB POST is refused with 413" \
   test "$(fetch big "$program" --data-binary "@$work/big-body" -H 'Content-Type: application/x-www-form-urlencoded')" = 413
 code=$(fetch big "$program" --data-binary "@$work/big-body" -H 'Transfer-Encoding: chunked')
+# shellcheck disable=SC2016  # expanded when expect runs it
 expect "a chunked 64 KiB POST is refused with 413 or 411 ($code)" eval '[[ $code == 41[13] ]]'
 long=$(printf 'x%.0s' $(seq 3000))
-whole_page() { test "$1" = 200 && ends_page hostile; }
+whole_answer() { test "$1" = 200 && ends_page hostile; }
 for query in "TextoABuscar=%zz%&NumeroPagina=%" "TextoABuscar=$long" "TextoABuscar=crema&NumeroPagina=99999999999" \
   "TextoABuscar=crema&NumeroPagina=-3" "%%%%&&&===" "TextoABuscar=%C3%A1%80%9F%27%22%3C&NumeroPagina=1"; do
-  expect "hostile query ${query:0:40} answers 200 with a whole page" whole_page "$(fetch hostile "$program?$query")"
+  expect "hostile query ${query:0:40} answers 200 with a whole page" whole_answer "$(fetch hostile "$program?$query")"
 done
 expect "an encoded zero byte in the query reaches the program, which answers a whole page" \
-  whole_page "$(fetch hostile "$program?TextoABuscar=%00crema")"
+  whole_answer "$(fetch hostile "$program?TextoABuscar=%00crema")"
 code=$(fetch badpath "${base}index%C1.html")
 if [[ $server == lighttpd ]]; then
   expect "a path that is not UTF-8 is refused (403)" test "$code" = 403
@@ -148,7 +146,7 @@ else
   expect "a path that is not UTF-8 finds no file (404)" test "$code" = 404
 fi
 expect "an encoded zero byte in a POST body reaches the program, which answers a whole page" \
-  whole_page "$(fetch hostile "$program" --data 'TextoABuscar=%00crema&NumeroPagina=1')"
+  whole_answer "$(fetch hostile "$program" --data 'TextoABuscar=%00crema&NumeroPagina=1')"
 expect "the shop still answers afterwards" test "$(fetch after "$program?TextoABuscar=gel&NumeroPagina=1")" = 200
 
 finish

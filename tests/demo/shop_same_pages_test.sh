@@ -3,13 +3,8 @@
 # give byte-identical pages: searches by GET and POST with Latin-1 bytes,
 # pager pages, no results, hostile queries.
 #   shop_same_pages_test.sh DEMO_HOME...   the folders of the running shops
-set -uo pipefail
-export LC_ALL=C
-root=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-source "$root/tests/support/checks.sh"
+# shellcheck source=tests/support/shell_test.sh
+source "$(dirname "$0")/../support/shell_test.sh"
 
 # Requests: "GET query" or "POST body".
 requests=(
@@ -39,22 +34,21 @@ requests=(
 homes=("$@")
 servers=()
 for home in "${homes[@]}"; do
-  status=$(DEMO_HOME=$home "$root/scripts/demo" status)
-  [[ $status =~ running\ at\ (http://[^ ;]+/).*web\ server\ ([a-z]+) ]] || { echo "no demo shop runs in $home: $status"; exit 1; }
-  servers+=("${BASH_REMATCH[2]}")
-  program=${BASH_REMATCH[1]}tienda/tesmer.exe
+  DEMO_HOME=$home read_shop || exit 1
+  server=${shop[WEB_SERVER]}
+  servers+=("$server")
   n=0
   for request in "${requests[@]}"; do
     n=$((n + 1))
     ((n == 1)) || echo next
     case $request in
-      "GET "*) printf 'url = "%s?%s"\n' "$program" "${request#GET }" ;;
-      "POST "*) printf 'url = "%s"\ndata = "%s"\n' "$program" "${request#POST }" ;;
+      "GET "*) printf 'url = "%s?%s"\n' "$program_url" "${request#GET }" ;;
+      "POST "*) printf 'url = "%s"\ndata = "%s"\n' "$program_url" "${request#POST }" ;;
     esac
     # Options end at each "next": every request names its own.
-    printf 'output = "%s/%s.%d"\nwrite-out = "%%{http_code}\\n"\n' "$work" "${BASH_REMATCH[2]}" "$n"
-  done >"$work/${BASH_REMATCH[2]}.cfg"
-  curl -s --max-time 120 -K "$work/${BASH_REMATCH[2]}.cfg" >"$work/${BASH_REMATCH[2]}.codes"
+    printf 'output = "%s/%s.%d"\nwrite-out = "%%{http_code}\\n"\n' "$work" "$server" "$n"
+  done >"$work/$server.cfg"
+  curl -s --max-time 120 -K "$work/$server.cfg" >"$work/$server.codes"
 done
 echo "web servers: ${servers[*]}"
 

@@ -3,13 +3,12 @@
 # the sample catalogue in database $DEMO_DB, the web server $WEB_SERVER on a
 # free port.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=scripts/lib/lib.sh
+source "$(dirname "$0")/../../scripts/lib/lib.sh"
 
 # A shop left running by an interrupted run goes first.
 "$root/scripts/demo" stop
 rm -rf "$DEMO_HOME"
-
-source "$root/tests/support/free_port.sh"
 
 # Another process may take the port between the check and the server's bind.
 for _ in 1 2 3; do

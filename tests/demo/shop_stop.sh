@@ -4,8 +4,11 @@
 # under the sanitizers that is where a report would be, otherwise it is a
 # failure the page did not show.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=scripts/lib/lib.sh
+source "$(dirname "$0")/../../scripts/lib/lib.sh"
 
+declare -A demo
+read_env demo "$root/scripts/demo" env
 "$root/scripts/demo" stop
 case ${WEB_SERVER:-lighttpd} in
   # mod_cgid writes the program's standard error into the server's error
@@ -15,7 +18,7 @@ case ${WEB_SERVER:-lighttpd} in
     apache_line='^\[[A-Z][a-z][a-z] [A-Z][a-z][a-z] [ 0-9][0-9] [0-9:.]* [0-9]*\] \['
     written=$(grep -av "$apache_line" "$DEMO_HOME/error.log"; grep -a "${apache_line}cgid:" "$DEMO_HOME/error.log") || true
     ;;
-  *) written=$(cat "$DEMO_HOME/cgi-stderr.log") ;;
+  *) written=$(cat "${demo[PROGRAM_STDERR]:-$DEMO_HOME/cgi-stderr.log}") ;;
 esac
 if [[ -n $written ]]; then
   echo "FAIL: the program wrote on its standard error during the shop tests (${WEB_SERVER:-lighttpd}):"

@@ -47,6 +47,8 @@ TEST(ResponseHeaders, EachWriterSendsOneCompleteHeaderBlock) {
       {"status", [] { WriteStatus(404, "Not Found"); }, "Status: 404 Not Found\r\n\r\n"},
       {"negative status", [] { WriteStatus(-12, "odd"); }, "Status: -12 odd\r\n\r\n"},
       {"empty reason", [] { WriteStatus(204, ""); }, "Status: 204 \r\n\r\n"},
+      {"failure status with its content type", [] { WriteStatusWithContentType(503, "Service Unavailable", "text/html"); },
+       "Status: 503 Service Unavailable\r\nContent-type: text/html\r\n\r\n"},
       // Arguments are not validated: a line feed ends the header block early.
       {"line feed in the type", [] { WriteContentType("text/html\nX: y"); },
        "Content-type: text/html\r\nX: y\r\n\r\n"},

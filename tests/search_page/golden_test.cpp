@@ -1,6 +1,7 @@
 // The real program answering requests as a CGI against small fixture
 // catalogues; each response, headers included, is compared byte for byte with
-// a reviewed file under golden/ (see README.md).
+// a reviewed file under golden/, or with its family's file and the lines that
+// differ (see README.md).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,6 +27,64 @@ std::string ReadBytes(const fs::path& path) {
   std::ostringstream bytes;
   bytes << file.rdbuf();
   return bytes.str();
+}
+
+// A page that differs from its family's golden file in a few lines only: the
+// family's page with lines `first` to `last` (counted from 1) replaced by
+// `lines`, each of them ending in CR LF like every line of a page.
+struct DifferingLines {
+  const char* family;
+  int first;
+  int last;
+  std::vector<std::string> lines;
+};
+
+// The pager's line telling which page is shown, in the jarabe_page_2 family.
+std::string PagerPageLine(const std::string& page) {
+  return "                <td class=\"text\" valign=\"top\">p&aacute;gina <b>" + page + "</b> de 1</td>";
+}
+
+// The pages kept as their family's page and the lines that differ. In the
+// productiva family, lines 55-56 are the offers template and line 57 is empty
+// because the template ends its last line; the word Error ends none.
+const std::map<std::string, DifferingLines>& Variants() {
+  static const std::map<std::string, DifferingLines> variants = {
+      {"jarabe_page_minus_1", {"jarabe_page_2", 103, 103, {PagerPageLine("-1")}}},
+      {"jarabe_page_2147483647", {"jarabe_page_2", 103, 103, {PagerPageLine("2147483647")}}},
+      {"jarabe_page_minus_2147483648", {"jarabe_page_2", 103, 103, {PagerPageLine("-2147483648")}}},
+      {"productiva_template_missing", {"productiva", 55, 57, {"Error"}}},
+      {"productiva_template_empty", {"productiva", 55, 56, {}}},
+      {"productiva_template_zero_byte", {"productiva", 55, 56, {"<p>Ofertas</p>"}}},
+  };
+  return variants;
+}
+
+// Where line `line` (counted from 1) begins in `page`; npos past its last line.
+std::size_t LineStart(const std::string& page, int line) {
+  std::size_t start = 0;
+  for (int i = 1; i < line && start != std::string::npos; ++i) {
+    start = page.find("\r\n", start);
+    if (start != std::string::npos) start += 2;
+  }
+  return start;
+}
+
+// The exact response a case expects: its golden file, or its family's page
+// with the lines that differ.
+std::string ExpectedPage(const std::string& golden) {
+  const auto variant = Variants().find(golden);
+  if (variant == Variants().end()) return ReadBytes(kSourceDir / "golden" / (golden + ".golden"));
+  const DifferingLines& differing = variant->second;
+  std::string page = ReadBytes(kSourceDir / "golden" / (std::string(differing.family) + ".golden"));
+  const std::size_t begin = LineStart(page, differing.first);
+  const std::size_t end = LineStart(page, differing.last + 1);
+  if (begin == std::string::npos || end == std::string::npos) {
+    ADD_FAILURE() << differing.family << " has no lines " << differing.first << "-" << differing.last;
+    return {};
+  }
+  std::string lines;
+  for (const std::string& line : differing.lines) lines += line + "\r\n";
+  return page.replace(begin, end - begin, lines);
 }
 
 enum class Offers { Standard, Missing, Empty, ZeroByte };
@@ -96,8 +155,7 @@ class GoldenPage : public testing::TestWithParam<GoldenCase> {};
 TEST_P(GoldenPage, ResponseMatchesTheReviewedPage) {
   const GoldenCase& golden = GetParam();
   const ProcessResult result = World().Get(golden.catalogue, golden.query, golden.offers);
-  EXPECT_EQ(result.out, ReadBytes(kSourceDir / "golden" / (std::string(golden.golden) + ".golden")))
-      << "query: " << golden.query;
+  EXPECT_EQ(result.out, ExpectedPage(golden.golden)) << "query: " << golden.query;
   EXPECT_EQ(result.exitStatus, golden.exitStatus);
   if (golden.exitStatus == 0) {
     EXPECT_EQ(result.err, "");
@@ -144,12 +202,13 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"31 pages of links", "gasas", "TextoABuscar=gasa&NumeroPagina=31", "gasas_page_31"},
         GoldenCase{"hostile search text and catalogue values", "hostil",
                    "TextoABuscar=%22%3E%3Cscript%3E%27%25%26%5C&NumeroPagina=1", "hostile"},
-        GoldenCase{"a row that cannot be read ends the page", "largo", "TextoABuscar=tirita&NumeroPagina=1",
-                   "failure_mid_page", Offers::Standard, 1},
+        // The page written so far is dropped: the failure is answered, never a cut page.
+        GoldenCase{"a row that cannot be read mid-page", "largo", "TextoABuscar=tirita&NumeroPagina=1",
+                   "data_source_down", Offers::Standard, 1},
         GoldenCase{"data source down", "down", "TextoABuscar=jarabe&NumeroPagina=1", "data_source_down",
                    Offers::Standard, 1},
         // The test connection passes, then the second record set cannot connect:
-        // the same page as a data source that cannot be reached, not a blank one.
+        // the same answer as a data source that cannot be reached, not a blank page.
         GoldenCase{"record sets refused after the test passed", "una_conexion", "TextoABuscar=jarabe&NumeroPagina=1",
                    "data_source_down", Offers::Standard, 1}),
     CaseName());
