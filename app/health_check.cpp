@@ -1,6 +1,6 @@
 #include "app/health_check.h"
 
-#include "catalogue/failure.h"
+#include "failure/failure.h"
 #include "catalogue/odbc_connection.h"
 #include "gateway/response_headers.h"
 #include "gateway/response_stream.h"

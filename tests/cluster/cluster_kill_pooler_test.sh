@@ -4,12 +4,12 @@
 # pooler) fails, so HAProxy takes it out; the searches that failed there
 # answered 503 and were sent again to the other web server. Started again, the
 # pooler and its web server are back.
+# shellcheck source=tests/cluster/cluster_lib.sh
 source "$(dirname "$0")/cluster_lib.sh"
 prepare_expected
 whole_load warm-up 8 8
 
-pooler_folder=$(sed -n 's|^pgbouncer 1: .*socket \(.*\)/\.s\.PGSQL\..*|\1|p' <<<"$cluster_status")
-kill_pooler1() { kill -9 "$(<"$pooler_folder/pgbouncer.pid")"; }
+kill_pooler1() { kill -9 "${parts[POOLER1_PID]}"; }
 failover_load "pooler 1 killed" web1 kill_pooler1
 
 restarted=$(now_ms)

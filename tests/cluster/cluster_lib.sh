@@ -118,34 +118,34 @@ retried_total() {
 # answers the whole page below the database-down line, as such a search does;
 # those are counted apart.
 failover_load() {
-  local name=$1 watched=$2 loader watcher retried summary not_whole below queries
+  local name=$1 watched=$2 loader watcher retried summary not_whole below
   shift 2
   retried=$(retried_total)
-  mapfile -t queries < <(load_list 120)
-  load "$work/$name" 8 "${queries[@]}" &
+  load_cycle "$work/$name" 8 120 &
   loader=$!
-  for _ in $(seq 600); do (($(answered "$work/$name") >= 30)) && break; sleep 0.05; done
+  wait_answered "$work/$name" 30
   "$@"
   wait_state "$watched" DOWN >"$work/$name.out" &
   watcher=$!
   wait "$loader"
   summary=$(summarise "$work/$name")
-  sed "s/^/  $name: /" <<<"$summary"
+  awk -v name="$name" '{ print "  " name ": " $0 }' <<<"$summary"
   below=$(awk '$2 == "200/0/recovered" { n += $1 } END { print n + 0 }' <<<"$summary")
   not_whole=$((120 - below - $(awk '$2 == "200/0/whole" { n += $1 } END { print n + 0 }' <<<"$summary")))
   expect "$name: each answer is whole (below the database-down line too) or 503 with that line alone" \
     test -z "$(grep -vE '^[0-9]+ (200/0/(whole|recovered)|503/0/down)$' <<<"$summary")"
   expect "$name: no page that is not whole ($not_whole of 120; $below below the database-down line; HAProxy retried $(($(retried_total) - retried)))" \
     test "$not_whole" = 0
-  wait "$watcher" && pass "$name: HAProxy took $watched out ($(<"$work/$name.out") after it failed)" ||
+  if wait "$watcher"; then
+    pass "$name: HAProxy took $watched out ($(<"$work/$name.out") after it failed)"
+  else
     fail "$name: HAProxy never took $watched out"
+  fi
 }
 
 # whole_load NAME REQUESTS CONCURRENCY: a load whose every answer must be whole.
 whole_load() {
-  local queries
-  mapfile -t queries < <(load_list "$2")
-  load "$work/$1" "$3" "${queries[@]}"
+  load_cycle "$work/$1" "$3" "$2"
   expect "$1: all $2 searches answered 200 and whole ($(summarise "$work/$1" | tr '\n' ' '))" \
     test "$(summarise "$work/$1")" = "$2 200/0/whole"
 }
@@ -153,5 +153,5 @@ whole_load() {
 # back_up SERVER: waits until HAProxy sees SERVER up again and says how long it took.
 back_up() {
   local took
-  took=$(wait_state "$1" UP) && pass "HAProxy took $1 back ($took)" || fail "HAProxy never took $1 back"
+  if took=$(wait_state "$1" UP); then pass "HAProxy took $1 back ($took)"; else fail "HAProxy never took $1 back"; fi
 }

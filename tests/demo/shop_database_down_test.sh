@@ -5,11 +5,8 @@
 # body, never a page cut or a 200; the health check beside the program
 # answers 503 too. A shop of the test's own on a free port, whose data source
 # names a database the catalogue's pooler does not have.
-set -uo pipefail
-export LC_ALL=C
-root=$(cd "$(dirname "$0")/../.." && pwd)
-source "$root/tests/support/checks.sh"
-source "$root/tests/support/free_port.sh"
+# shellcheck source=tests/support/shell_test.sh
+source "$(dirname "$0")/../support/shell_test.sh"
 
 # The data source: the catalogue's driver entry and pooler, a database that does not exist.
 odbc=$DEMO_HOME-odbc
@@ -21,7 +18,6 @@ chmod 0755 "$odbc"
 chmod 0644 "$odbc"/*.ini
 export DEMO_ODBC_DIR=$odbc
 
-work=$(mktemp -d)
 stop_shop() { "$root/scripts/demo" stop >/dev/null 2>&1; rm -rf "$work"; }
 trap stop_shop EXIT
 started=0
@@ -29,8 +25,8 @@ for _ in 1 2 3; do
   if PORT=$(free_port) "$root/scripts/demo" start --background --no-build >/dev/null; then started=1; break; fi
 done
 ((started)) || { echo "FAIL: the shop did not start"; exit 1; }
-[[ $("$root/scripts/demo" status) =~ running\ at\ (http://[^ ;]+/) ]] || { echo "FAIL: the shop is not running"; exit 1; }
-base=${BASH_REMATCH[1]}
+read_shop || exit 1
+base=$shop_url
 echo "web server: $WEB_SERVER"
 
 message="No ha sido posible acceder a la base de datos<br>"
