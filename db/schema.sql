@@ -24,6 +24,11 @@ CREATE TABLE productos (
 );
 -- The per-product lookup of a search page filters on the code.
 CREATE INDEX productos_codigo ON productos (codigo);
+-- The category statement "SELECT DISTINCT Familia,Grupo from Productos" runs
+-- without hashing (the program's role turns it off), so without this index
+-- the server sorts every classification row of the catalogue for each search;
+-- with it the pairs are read in order and only the duplicates are skipped.
+CREATE INDEX productos_familia_grupo ON productos (familia, grupo);
 
 CREATE TABLE "DescripcionProductos" (
   "Codigo"           text CHECK (octet_length("Codigo") <= 255),
@@ -43,3 +48,12 @@ CREATE TABLE "DescripcionProductos" (
   fotop  text GENERATED ALWAYS AS ("FotoP") STORED,
   nombre text GENERATED ALWAYS AS ("Nombre") STORED
 );
+
+-- Every search reads the descriptions in the order "FotoP DESC, Nombre".
+-- Without this index the server sorts the whole table for each search, on
+-- disk once it outgrows work_mem (from some tens of thousands of products);
+-- with it, and the table stored in the same order (which the catalogue
+-- import leaves it in), the planner reads the rows in order through the
+-- index. Rows whose two keys are equal come out in the order they are stored.
+CREATE INDEX descripcionproductos_orden ON "DescripcionProductos" (fotop DESC, nombre);
+
