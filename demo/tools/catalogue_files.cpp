@@ -1,9 +1,9 @@
 #include "demo/tools/catalogue_files.h"
 
+#include <algorithm>
 #include <fstream>
-#include <map>
-#include <set>
-#include <sstream>
+#include <unordered_map>
+#include <utility>
 
 #include "demo/tools/csv_table.h"
 #include "demo/tools/script_markup.h"
@@ -20,91 +20,101 @@ std::filesystem::path FindFile(const std::filesystem::path& folder, const std::s
   return folder / name;
 }
 
-bool ReadFile(const std::filesystem::path& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream content;
-  content << in.rdbuf();
-  bytes = content.str();
-  return !in.bad();
-}
-
-// One error for each value of the table that would run script in the
+// One error for each value of the row that would run script in the
 // shopper's browser, naming file, line and column.
-void ReportScriptMarkup(const CsvTable& table, const std::string& name, const std::vector<std::string>& columns,
+void ReportScriptMarkup(const CsvRow& row, const std::string& name, const std::vector<std::string>& columns,
                         CatalogueReport& report) {
-  for (const CsvRow& row : table.rows) {
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-      if (const auto markup = FindScriptMarkup(row.values[i])) {
-        report.errors.push_back(name + " line " + std::to_string(row.line) + ": " + columns[i] + " holds " +
-                                markup->what + " (\"" + markup->found + "\" at character " +
-                                std::to_string(markup->offset + 1) +
-                                "), which would run script in the shopper's browser; remove it, or load it as "
-                                "written with --allow-scripts");
-      }
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (const auto markup = FindScriptMarkup(row.values[i])) {
+      report.errors.Add(name + " line " + std::to_string(row.line) + ": " + columns[i] + " holds " + markup->what +
+                        " (\"" + markup->found + "\" at character " + std::to_string(markup->offset + 1) +
+                        "), which would run script in the shopper's browser; remove it, or load it as written "
+                        "with --allow-scripts");
     }
   }
 }
 
-CsvTable ReadTable(const std::filesystem::path& folder, const std::string& name,
-                   const std::vector<std::string>& columns, ScriptValues scripts, CatalogueReport& report) {
+// Reads the table `name` of `folder` row by row, passing each row without
+// problems to `take`.
+void ReadTable(const std::filesystem::path& folder, const std::string& name, const std::vector<std::string>& columns,
+               ScriptValues scripts, CatalogueReport& report, const std::function<void(CsvRow&)>& take) {
   const std::filesystem::path path = FindFile(folder, name);
-  std::string bytes;
-  if (!ReadFile(path, bytes)) {
-    report.errors.push_back(name + ": cannot read " + path.string());
-    return {};
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    report.errors.Add(name + ": cannot read " + path.string());
+    return;
   }
-  CsvTable table = ReadCsvTable(bytes, name, columns, report.errors);
-  if (scripts == ScriptValues::Refused) ReportScriptMarkup(table, name, columns, report);
-  return table;
+  CsvReader reader(in, name, columns, report.errors);
+  CsvRow row;
+  while (reader.Next(row)) {
+    if (scripts == ScriptValues::Refused) ReportScriptMarkup(row, name, columns, report);
+    take(row);
+  }
+  if (in.bad()) report.errors.Add(name + ": cannot read " + path.string() + " to its end");
 }
 
 }  // namespace
 
-Catalogue ReadCatalogue(const std::filesystem::path& folder, CatalogueReport& report, ScriptValues scripts) {
-  Catalogue catalogue;
+void ReadCatalogue(const std::filesystem::path& folder, CatalogueReport& report, ScriptValues scripts,
+                   const CatalogueRows& rows) {
   const std::string descriptionFile = kDescriptionFile;
   const std::string classificationFile = kClassificationFile;
 
-  std::map<std::string, int> lineOfCode;
-  for (CsvRow& row : ReadTable(folder, descriptionFile, kDescriptionColumns, scripts, report).rows) {
+  // Each product code: its line, and whether a classification files it.
+  struct CodeEntry {
+    int line;
+    bool filed;
+  };
+  std::unordered_map<std::string, CodeEntry> codes;
+  ReadTable(folder, descriptionFile, kDescriptionColumns, scripts, report, [&](CsvRow& row) {
     auto& v = row.values;
     const std::string where = descriptionFile + " line " + std::to_string(row.line) + ": ";
     if (v[0].empty()) {
-      report.errors.push_back(where + "Codigo is empty");
-      continue;
+      report.errors.Add(where + "Codigo is empty");
+      return;
     }
-    if (const auto [it, inserted] = lineOfCode.emplace(v[0], row.line); !inserted) {
-      report.errors.push_back(where + "Codigo " + v[0] + " is already on line " + std::to_string(it->second));
-      continue;
+    if (const auto [it, inserted] = codes.emplace(v[0], CodeEntry{row.line, false}); !inserted) {
+      report.errors.Add(where + "Codigo " + v[0] + " is already on line " + std::to_string(it->second.line));
+      return;
     }
-    catalogue.products.push_back(
-        Product{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13]});
-  }
+    rows.product(Product{std::move(v[0]), std::move(v[1]), std::move(v[2]), std::move(v[3]), std::move(v[4]),
+                         std::move(v[5]), std::move(v[6]), std::move(v[7]), std::move(v[8]), std::move(v[9]),
+                         std::move(v[10]), std::move(v[11]), std::move(v[12]), std::move(v[13])});
+  });
 
-  std::set<std::string> filed;
-  for (CsvRow& row : ReadTable(folder, classificationFile, kClassificationColumns, scripts, report).rows) {
+  ReadTable(folder, classificationFile, kClassificationColumns, scripts, report, [&](CsvRow& row) {
     auto& v = row.values;
     const std::string where = classificationFile + " line " + std::to_string(row.line) + ": ";
     if (v[0].empty()) {
-      report.errors.push_back(where + "Codigo is empty");
-      continue;
+      report.errors.Add(where + "Codigo is empty");
+      return;
     }
-    if (!lineOfCode.contains(v[0])) {
-      report.warnings.push_back(where + "Codigo " + v[0] + " has no row in " + descriptionFile);
+    if (const auto product = codes.find(v[0]); product != codes.end()) {
+      product->second.filed = true;
+    } else {
+      report.warnings.Add(where + "Codigo " + v[0] + " has no row in " + descriptionFile);
     }
-    filed.insert(v[0]);
-    catalogue.classifications.push_back(Classification{v[0], v[1], v[2], v[3]});
-  }
+    rows.classification(Classification{std::move(v[0]), std::move(v[1]), std::move(v[2]), std::move(v[3])});
+  });
 
   if (report.errors.empty()) {
-    for (const Product& product : catalogue.products) {
-      if (!filed.contains(product.Codigo)) {
-        report.warnings.push_back(descriptionFile + " line " + std::to_string(lineOfCode[product.Codigo]) +
-                                  ": Codigo " + product.Codigo + " is filed under no group in " + classificationFile +
-                                  "; its results row would link to another product's group");
-      }
+    std::vector<std::pair<int, const std::string*>> unfiled;  // line and code, for file order
+    for (const auto& [code, entry] : codes) {
+      if (!entry.filed) unfiled.emplace_back(entry.line, &code);
+    }
+    std::sort(unfiled.begin(), unfiled.end());
+    for (const auto& [line, code] : unfiled) {
+      report.warnings.Add(descriptionFile + " line " + std::to_string(line) + ": Codigo " + *code +
+                          " is filed under no group in " + classificationFile +
+                          "; its results row would link to another product's group");
     }
   }
+}
+
+Catalogue ReadCatalogue(const std::filesystem::path& folder, CatalogueReport& report, ScriptValues scripts) {
+  Catalogue catalogue;
+  ReadCatalogue(folder, report, scripts,
+                {[&](const Product& product) { catalogue.products.push_back(product); },
+                 [&](const Classification& classification) { catalogue.classifications.push_back(classification); }});
   return catalogue;
 }

@@ -3,8 +3,11 @@
 // DescripcionProductos.csv (fourteen columns) and Productos.csv (four), each
 // with a header row (see csv_table.h for the format).
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "demo/tools/message_list.h"
 
 inline const std::vector<std::string> kDescriptionColumns = {
     "Codigo", "Nombre", "DescripcionCorta", "Marca",  "FotoG",        "FotoP", "Costo",
@@ -31,8 +34,15 @@ struct Catalogue {
 };
 
 struct CatalogueReport {
-  std::vector<std::string> errors;    // the catalogue must not be loaded
-  std::vector<std::string> warnings;  // loads, but the shop should look at it
+  MessageList errors;    // the catalogue must not be loaded
+  MessageList warnings;  // loads, but the shop should look at it
+};
+
+// Where the rows of a catalogue go as they are read: every product, in file
+// order, then every classification, in file order.
+struct CatalogueRows {
+  std::function<void(const Product&)> product;
+  std::function<void(const Classification&)> classification;
 };
 
 // Whether a value that would run script in the shopper's browser
@@ -40,9 +50,15 @@ struct CatalogueReport {
 enum class ScriptValues { Refused, Allowed };
 
 // Reads both files from `folder` (file names compared without regard to
-// letter case). Errors: a file missing or unreadable, any problem of
-// ReadCsvTable, an empty or repeated product code, a script-bearing value
-// unless `scripts` allows them. Warnings: a product filed under no group, a
+// letter case), DescripcionProductos.csv first, each as a stream, passing each
+// row without problems to `rows` as it is read; memory holds one row and the
+// product codes. Errors: a file missing or unreadable, any problem of
+// CsvReader, an empty or repeated product code, a script-bearing value unless
+// `scripts` allows them. Warnings: a product filed under no group, a
 // classification of an unknown product.
+void ReadCatalogue(const std::filesystem::path& folder, CatalogueReport& report, ScriptValues scripts,
+                   const CatalogueRows& rows);
+
+// The same, keeping the whole catalogue.
 Catalogue ReadCatalogue(const std::filesystem::path& folder, CatalogueReport& report,
                         ScriptValues scripts = ScriptValues::Refused);

@@ -141,83 +141,110 @@ std::vector<std::size_t> MatchHeader(const std::vector<std::string>& header, con
 
 }  // namespace
 
-CsvTable ReadCsvTable(std::string_view bytes, std::string_view fileName, const std::vector<std::string>& columns,
-                      std::vector<std::string>& errors) {
-  CsvTable table;
-  const auto report = [&](int line, const std::string& message) {
-    errors.push_back(std::string(fileName) + " line " + std::to_string(line) + ": " + message);
-  };
+CsvReader::CsvReader(std::istream& in, std::string_view fileName, const std::vector<std::string>& columns,
+                     MessageList& errors)
+    : m_in(in), m_fileName(fileName), m_columns(columns), m_errors(errors) {}
 
-  if (bytes.starts_with("\xEF\xBB\xBF")) {
-    report(1, "the file starts with a UTF-8 byte order mark; save it as Latin-1 (ISO-8859-1)");
-    return table;
+void CsvReader::Report(const std::string& message) {
+  m_errors.Add(m_fileName + " line " + std::to_string(m_lineNumber) + ": " + message);
+}
+
+// The next line into m_line, without its line end; false at the end of the
+// file. Of a line longer than kMaxLineBytes only that much is kept.
+bool CsvReader::ReadLine() {
+  m_line.clear();
+  m_lineTooLong = false;
+  std::streambuf& in = *m_in.rdbuf();
+  auto next = in.sbumpc();
+  if (next == std::char_traits<char>::eof()) return false;
+  ++m_lineNumber;
+  for (; next != std::char_traits<char>::eof() && next != '\n'; next = in.sbumpc()) {
+    if (m_line.size() < kMaxLineBytes) {
+      m_line += std::char_traits<char>::to_char_type(next);
+    } else {
+      m_lineTooLong = true;
+    }
   }
+  if (m_line.ends_with('\r')) m_line.pop_back();
+  return true;
+}
 
-  std::vector<std::size_t> order;
-  char separator = ';';
-  int lineNumber = 0;
-  bool headerSeen = false;
-  std::size_t at = 0;
-  while (at < bytes.size()) {
-    const std::size_t end = std::min(bytes.find('\n', at), bytes.size());
-    std::string_view line = bytes.substr(at, end - at);
-    at = end + 1;
-    ++lineNumber;
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    if (line.empty()) continue;
+// Reads up to the header row and matches it to the table's columns; false,
+// with the problem reported, when the file has none that does.
+bool CsvReader::ReadHeader() {
+  bool first = true;
+  while (ReadLine()) {
+    if (first && m_line.starts_with("\xEF\xBB\xBF")) {
+      Report("the file starts with a UTF-8 byte order mark; save it as Latin-1 (ISO-8859-1)");
+      return false;
+    }
+    first = false;
+    if (m_line.empty()) continue;
+    if (const auto problem = EncodingProblem(m_line)) {
+      Report(*problem);
+      return false;
+    }
+    for (const char candidate : {';', ',', '\t'}) {
+      const SplitResult header = SplitLine(m_line, candidate);
+      if (header.error.empty()) m_order = MatchHeader(header.values, m_columns);
+      if (!m_order.empty()) {
+        m_separator = candidate;
+        return true;
+      }
+    }
+    Report("the header row must name the columns " + Joined(m_columns) +
+           " (in any order, separated by ';', ',' or a tab); it reads \"" + m_line + "\"");
+    return false;
+  }
+  m_lineNumber = 1;
+  Report("the file is empty; it needs a header row naming " + Joined(m_columns));
+  return false;
+}
 
-    if (const auto problem = EncodingProblem(line)) {
-      report(lineNumber, *problem);
-      if (!headerSeen) return table;
+bool CsvReader::Next(CsvRow& row) {
+  if (m_ended) return false;
+  if (m_order.empty() && !ReadHeader()) {
+    m_ended = true;
+    return false;
+  }
+  while (ReadLine()) {
+    if (m_lineTooLong) {
+      Report("the line is longer than " + std::to_string(kMaxLineBytes) + " bytes; no row of this table is");
       continue;
     }
-
-    if (!headerSeen) {
-      headerSeen = true;
-      for (const char candidate : {';', ',', '\t'}) {
-        const SplitResult header = SplitLine(line, candidate);
-        if (header.error.empty()) order = MatchHeader(header.values, columns);
-        if (!order.empty()) {
-          separator = candidate;
-          break;
-        }
-      }
-      if (order.empty()) {
-        report(lineNumber, "the header row must name the columns " + Joined(columns) +
-                               " (in any order, separated by ';', ',' or a tab); it reads \"" + std::string(line) +
-                               "\"");
-        return table;
-      }
+    if (m_line.empty()) continue;
+    if (const auto problem = EncodingProblem(m_line)) {
+      Report(*problem);
       continue;
     }
-
-    SplitResult split = SplitLine(line, separator);
+    SplitResult split = SplitLine(m_line, m_separator);
     if (!split.error.empty()) {
-      report(lineNumber, split.error);
+      Report(split.error);
       continue;
     }
-    if (split.values.size() != columns.size()) {
-      report(lineNumber, std::to_string(split.values.size()) + " values, but the header names " +
-                             std::to_string(columns.size()) + " columns");
+    if (split.values.size() != m_columns.size()) {
+      Report(std::to_string(split.values.size()) + " values, but the header names " +
+             std::to_string(m_columns.size()) + " columns");
       continue;
     }
-    CsvRow row{lineNumber, std::vector<std::string>(columns.size())};
+    row.line = m_lineNumber;
+    row.values.resize(m_columns.size());
     bool rowOk = true;
     for (std::size_t i = 0; i < split.values.size(); ++i) {
-      const std::string& column = columns[order[i]];
+      const std::string& column = m_columns[m_order[i]];
       std::string& value = split.values[i];
       if (value.size() > kMaxValueBytes) {
-        report(lineNumber, column + " is " + std::to_string(value.size()) + " bytes long; at most " +
-                               std::to_string(kMaxValueBytes) + " are allowed");
+        Report(column + " is " + std::to_string(value.size()) + " bytes long; at most " +
+               std::to_string(kMaxValueBytes) + " are allowed");
         rowOk = false;
       } else if (value.find('\t') != std::string::npos) {
-        report(lineNumber, column + " holds a tab");
+        Report(column + " holds a tab");
         rowOk = false;
       }
-      row.values[order[i]] = std::move(value);
+      row.values[m_order[i]] = std::move(value);
     }
-    if (rowOk) table.rows.push_back(std::move(row));
+    if (rowOk) return true;
   }
-  if (!headerSeen) report(1, "the file is empty; it needs a header row naming " + Joined(columns));
-  return table;
+  m_ended = true;
+  return false;
 }

@@ -14,12 +14,12 @@ int main(int argc, char** argv) {
   }
   CatalogueReport report;
   const Catalogue catalogue = ReadCatalogue(argv[1], report);
-  for (const std::string& error : report.errors) std::cerr << "error: " << error << '\n';
+  report.errors.Print(std::cerr, "error");
   if (!report.errors.empty()) return 1;
 
   std::vector<std::string> warnings;
   const SiteFiles files = MakeShopPages(catalogue, warnings);
-  for (const std::string& warning : report.warnings) std::cerr << "warning: " << warning << '\n';
+  report.warnings.Print(std::cerr, "warning");
   for (const std::string& warning : warnings) std::cerr << "warning: " << warning << '\n';
 
   const std::filesystem::path site = argv[2];

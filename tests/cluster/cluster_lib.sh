@@ -102,3 +102,56 @@ member_psql() {
   local key=${1^^}
   psql -X -q -At -h "${parts[${key}_SOCKET_FOLDER]}" -p "${parts[${key}_PORT]}" -U postgres -d torvane "${@:2}"
 }
+
+# Requests HAProxy has sent again to another web server so far.
+retried_total() {
+  curl -s --max-time 2 --unix-socket "$stats_socket" 'http://haproxy/;csv' |
+    awk -F, '$1 == "web" && $2 == "BACKEND" { print $16 + 0 }'
+}
+
+# failover_load NAME SERVER ACTION...: 120 searches through HAProxy, 8 at a
+# time; ACTION runs once a quarter of them have been answered, and from then
+# on the time until HAProxy sees SERVER down is measured. Every answer must be
+# the whole page or, for a search that failed, 503 with the database-down line
+# as its whole body; the goal is that none is anything but whole. A search
+# whose data-source check met the failure while its record sets then opened
+# answers the whole page below the database-down line, as such a search does;
+# those are counted apart.
+failover_load() {
+  local name=$1 watched=$2 loader watcher retried summary not_whole below
+  shift 2
+  retried=$(retried_total)
+  load_cycle "$work/$name" 8 120 &
+  loader=$!
+  wait_answered "$work/$name" 30
+  "$@"
+  wait_state "$watched" DOWN >"$work/$name.out" &
+  watcher=$!
+  wait "$loader"
+  summary=$(summarise "$work/$name")
+  awk -v name="$name" '{ print "  " name ": " $0 }' <<<"$summary"
+  below=$(awk '$2 == "200/0/recovered" { n += $1 } END { print n + 0 }' <<<"$summary")
+  not_whole=$((120 - below - $(awk '$2 == "200/0/whole" { n += $1 } END { print n + 0 }' <<<"$summary")))
+  expect "$name: each answer is whole (below the database-down line too) or 503 with that line alone" \
+    test -z "$(grep -vE '^[0-9]+ (200/0/(whole|recovered)|503/0/down)$' <<<"$summary")"
+  expect "$name: no page that is not whole ($not_whole of 120; $below below the database-down line; HAProxy retried $(($(retried_total) - retried)))" \
+    test "$not_whole" = 0
+  if wait "$watcher"; then
+    pass "$name: HAProxy took $watched out ($(<"$work/$name.out") after it failed)"
+  else
+    fail "$name: HAProxy never took $watched out"
+  fi
+}
+
+# whole_load NAME REQUESTS CONCURRENCY: a load whose every answer must be whole.
+whole_load() {
+  load_cycle "$work/$1" "$3" "$2"
+  expect "$1: all $2 searches answered 200 and whole ($(summarise "$work/$1" | tr '\n' ' '))" \
+    test "$(summarise "$work/$1")" = "$2 200/0/whole"
+}
+
+# back_up SERVER: waits until HAProxy sees SERVER up again and says how long it took.
+back_up() {
+  local took
+  if took=$(wait_state "$1" UP); then pass "HAProxy took $1 back ($took)"; else fail "HAProxy never took $1 back"; fi
+}

@@ -9,18 +9,16 @@
 source "$(dirname "$0")/cluster_lib.sh"
 prepare_expected
 
-# whole_load NAME REQUESTS CONCURRENCY: a load whose every answer must be whole,
-# and that writes nothing on the program's standard error.
-whole_load() {
+# quiet_load NAME REQUESTS CONCURRENCY: a whole_load that writes nothing on
+# the program's standard error.
+quiet_load() {
   local before
   before=$(stderr_lines)
-  load_cycle "$work/$1" "$3" "$2"
-  expect "$1: all $2 searches whole ($(summarise "$work/$1" | tr '\n' ' '))" \
-    test "$(summarise "$work/$1")" = "$2 200/0/whole"
+  whole_load "$@"
   expect "$1: nothing on the program's standard error" test "$(stderr_lines)" = "$before"
 }
 
-whole_load warm-up 8 8
+quiet_load warm-up 8 8
 
 # The load, with standby1 stopped (fast shutdown: its sessions end at once)
 # when a quarter of it has been answered.
@@ -44,15 +42,15 @@ expect "during: only searches in flight when it stopped (at most 8) are not whol
 sed -n "$((before + 1)),\$p" <(cat "$CLUSTER_HOME"/web{1,2}/cgi-stderr.log) | sort | uniq -c | sed 's/^/  stderr: /'
 
 if noticed=$(wait_state standby1 DOWN); then pass "HAProxy took standby1 out ($noticed after the load)"; else fail "HAProxy never took standby1 out"; fi
-whole_load "standby1 down" 24 8
+quiet_load "standby1 down" 24 8
 
 # Started again, it serves again: with standby2 stopped, standby1 serves alone.
 $cluster catalogue-db standby1 start >/dev/null
 if took=$(wait_state standby1 UP); then pass "HAProxy took standby1 back ($took)"; else fail "HAProxy never took standby1 back"; fi
 $cluster catalogue-db standby2 stop
 wait_state standby2 DOWN >/dev/null || fail "HAProxy never took standby2 out"
-whole_load "standby1 alone" 8 4
+quiet_load "standby1 alone" 8 4
 $cluster catalogue-db standby2 start >/dev/null
 wait_state standby2 UP >/dev/null || fail "HAProxy never took standby2 back"
-whole_load "both standbys again" 8 8
+quiet_load "both standbys again" 8 8
 finish

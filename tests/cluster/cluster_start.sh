@@ -25,6 +25,7 @@ for _ in 1 2 3; do
 CLUSTER_PORT=$(free_port)
 CLUSTER_WEB1_PORT=$(free_port)
 CLUSTER_WEB2_PORT=$(free_port)
+CLUSTER_METRICS_PORT=$(free_port)
 PORTS
   if with_ports "$root/scripts/cluster" start --no-build; then exit 0; fi
   with_ports "$root/scripts/cluster" stop || true

@@ -7,12 +7,6 @@
 source "$(dirname "$0")/cluster_lib.sh"
 prepare_expected
 
-whole_load() {  # whole_load NAME REQUESTS CONCURRENCY
-  load_cycle "$work/$1" "$3" "$2"
-  expect "$1: all $2 searches answered 200 and whole ($(summarise "$work/$1" | tr '\n' ' '))" \
-    test "$(summarise "$work/$1")" = "$2 200/0/whole"
-}
-
 whole_load warm-up 8 8
 
 # web1's lighttpd is ended when a quarter of the load has been answered.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "demo/tools/copy_script.h"
@@ -45,7 +46,7 @@ TEST_F(CatalogueFolder, ReadsBothTablesWhateverTheCaseOfTheFileNames) {
   Write("descripcionproductos.CSV", kDescriptionHeader + Description("100", "Crema d'Ol\xEDva 10%"));
   Write("PRODUCTOS.csv", kClassificationHeader + "100;Dermocosm\xE9tica;FD01-Facial;GD0101-Hidrataci\xF3n\n");
   const Catalogue catalogue = Read();
-  ASSERT_TRUE(m_report.errors.empty()) << m_report.errors.front();
+  ASSERT_TRUE(m_report.errors.empty()) << m_report.errors.kept.front();
   EXPECT_TRUE(m_report.warnings.empty());
   ASSERT_EQ(catalogue.products.size(), 1u);
   EXPECT_EQ(catalogue.products[0].Nombre, "Crema d'Ol\xEDva 10%");
@@ -60,7 +61,7 @@ TEST_F(CatalogueFolder, RefusesRepeatedAndEmptyProductCodes) {
                                         Description("100", "C") + Description("", "D"));
   Write("Productos.csv", kClassificationHeader + "100;S;F;G\n;S;F;G\n");
   Read();
-  EXPECT_EQ(m_report.errors,
+  EXPECT_EQ(m_report.errors.kept,
             (std::vector<std::string>{"DescripcionProductos.csv line 4: Codigo 100 is already on line 2",
                                       "DescripcionProductos.csv line 5: Codigo is empty",
                                       "Productos.csv line 3: Codigo is empty"}));
@@ -69,8 +70,8 @@ TEST_F(CatalogueFolder, RefusesRepeatedAndEmptyProductCodes) {
 TEST_F(CatalogueFolder, NamesAMissingFile) {
   Write("DescripcionProductos.csv", kDescriptionHeader);
   Read();
-  ASSERT_EQ(m_report.errors.size(), 1u);
-  EXPECT_TRUE(m_report.errors[0].starts_with("Productos.csv: cannot read ")) << m_report.errors[0];
+  ASSERT_EQ(m_report.errors.count, 1u);
+  EXPECT_TRUE(m_report.errors.kept[0].starts_with("Productos.csv: cannot read ")) << m_report.errors.kept[0];
 }
 
 TEST_F(CatalogueFolder, WarnsOfProductsWithoutGroupAndClassificationsWithoutProduct) {
@@ -78,7 +79,7 @@ TEST_F(CatalogueFolder, WarnsOfProductsWithoutGroupAndClassificationsWithoutProd
   Write("Productos.csv", kClassificationHeader + "100;S;F;G\n300;S;F;G\n");
   Read();
   EXPECT_TRUE(m_report.errors.empty());
-  EXPECT_EQ(m_report.warnings,
+  EXPECT_EQ(m_report.warnings.kept,
             (std::vector<std::string>{
                 "Productos.csv line 3: Codigo 300 has no row in DescripcionProductos.csv",
                 "DescripcionProductos.csv line 3: Codigo 200 is filed under no group in Productos.csv; its results "
@@ -92,7 +93,7 @@ TEST_F(CatalogueFolder, RefusesScriptBearingValuesUnlessAllowed) {
             "300;A;<SCRIPT>x</SCRIPT>;Marca;No;Si;100;1.250;16;0;;24 horas;5;1\n");
   Write("Productos.csv", kClassificationHeader + "100;S;F;G\n200;S;F;<a href='JavaScript:go()'>G</a>\n300;S;F;G\n");
   Read();
-  EXPECT_EQ(m_report.errors,
+  EXPECT_EQ(m_report.errors.kept,
             (std::vector<std::string>{
                 "DescripcionProductos.csv line 2: Nombre holds an event handler attribute (\"onerror=\" at character "
                 "18), which would run script in the shopper's browser; remove it, or load it as written with "
@@ -111,23 +112,40 @@ TEST_F(CatalogueFolder, RefusesScriptBearingValuesUnlessAllowed) {
   EXPECT_EQ(catalogue.products[1].Nombre, "Gel &copy; <b>Sol</b>");
 }
 
-TEST(CopyScript, WritesBothTablesInCopyTextFormat) {
-  Catalogue catalogue;
-  catalogue.classifications.push_back({"100", "Secci\xF3n", "F\\1", ""});
+TEST(CopyScript, StagesTheDescriptionsForTheSortedWriteAndCopiesTheClassifications) {
+  std::ostringstream out;
+  CopyScript script(out);
   Product product{};
   product.Codigo = "100";
   product.Nombre = "Gel \"Sol & Mar\" 10% C:\\";
-  catalogue.products.push_back(product);
-  EXPECT_EQ(CopyScript(catalogue),
+  script.Add(product);
+  product.Codigo = "200";
+  product.Nombre = "B";
+  script.Add(product);
+  script.Add(Classification{"100", "Secci\xF3n", "F\\1", ""});
+  script.Finish();
+  EXPECT_EQ(out.str(),
             "-- The shop catalogue, written by catalogue-import.\n"
+            "CREATE TEMPORARY TABLE incoming_descriptions (file_order integer, \"Codigo\" text, \"Nombre\" text, "
+            "\"DescripcionCorta\" text, \"Marca\" text, \"FotoG\" text, \"FotoP\" text, \"Costo\" text, "
+            "\"PVP\" text, \"IVA\" text, \"Descuento\" text, \"Oferta\" text, \"PlazoEntrega\" text, "
+            "\"Stock\" text, \"Ponderacion\" text) ON COMMIT DROP;\n"
+            "COPY incoming_descriptions (file_order, \"Codigo\", \"Nombre\", \"DescripcionCorta\", \"Marca\", "
+            "\"FotoG\", \"FotoP\", \"Costo\", \"PVP\", \"IVA\", \"Descuento\", \"Oferta\", \"PlazoEntrega\", "
+            "\"Stock\", \"Ponderacion\") FROM STDIN;\n"
+            "1\t100\tGel \"Sol & Mar\" 10% C:\\\\\t\t\t\t\t\t\t\t\t\t\t\t\n"
+            "2\t200\tB\t\t\t\t\t\t\t\t\t\t\t\t\n"
+            "\\.\n"
+            "INSERT INTO \"DescripcionProductos\" (\"Codigo\", \"Nombre\", \"DescripcionCorta\", \"Marca\", "
+            "\"FotoG\", \"FotoP\", \"Costo\", \"PVP\", \"IVA\", \"Descuento\", \"Oferta\", \"PlazoEntrega\", "
+            "\"Stock\", \"Ponderacion\")\n"
+            "  SELECT \"Codigo\", \"Nombre\", \"DescripcionCorta\", \"Marca\", \"FotoG\", \"FotoP\", \"Costo\", "
+            "\"PVP\", \"IVA\", \"Descuento\", \"Oferta\", \"PlazoEntrega\", \"Stock\", \"Ponderacion\"\n"
+            "  FROM incoming_descriptions ORDER BY \"FotoP\" DESC, \"Nombre\", file_order;\n"
             "COPY productos (codigo, seccion, familia, grupo) FROM STDIN;\n"
             "100\tSecci\xF3n\tF\\\\1\t\n"
             "\\.\n"
-            "COPY \"DescripcionProductos\" (\"Codigo\", \"Nombre\", \"DescripcionCorta\", \"Marca\", \"FotoG\", "
-            "\"FotoP\", \"Costo\", \"PVP\", \"IVA\", \"Descuento\", \"Oferta\", \"PlazoEntrega\", \"Stock\", "
-            "\"Ponderacion\") FROM STDIN;\n"
-            "100\tGel \"Sol & Mar\" 10% C:\\\\\t\t\t\t\t\t\t\t\t\t\t\t\n"
-            "\\.\n");
+            "ANALYZE productos, \"DescripcionProductos\";\n");
 }
 
 }  // namespace

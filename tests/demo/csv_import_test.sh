@@ -106,4 +106,26 @@ else
   fail "entities and simple markup refused: $(cat "$WORK/markup.err")"
 fi
 
+# --- The descriptions are stored in the order of the search's sorted read
+# (FotoP descending, then Nombre; equal keys in file order), and the planner's
+# statistics describe the new contents.
+folder order $'50;B;;M;No;No;1;2;3;4;;;;\r\n20;A;;M;Si;Si;1;2;3;4;;;;\r\n10;B;;M;No;No;1;2;3;4;;;;\r\n40;A;;M;No;No;1;2;3;4;;;;\r\n30;B;;M;No;No;1;2;3;4;;;;\r\n' \
+  $'50;S;F;G\r\n20;S;F;G\r\n10;S;F;G\r\n40;S;F;G\r\n30;S;F;G\r\n'
+if import order; then
+  actual=$(query "SELECT string_agg(\"Codigo\", ',' ORDER BY ctid) FROM \"DescripcionProductos\"")
+  if [[ $actual == 20,40,50,10,30 ]]; then
+    pass "descriptions stored in the sorted read's order, ties in file order"
+  else
+    fail "descriptions stored as $actual"
+  fi
+  actual=$(query "SELECT string_agg(relname || '=' || reltuples, ',' ORDER BY relname) FROM pg_class WHERE relname IN ('DescripcionProductos', 'productos')")
+  if [[ $actual == DescripcionProductos=5,productos=5 ]]; then
+    pass "the import leaves fresh planner statistics"
+  else
+    fail "planner statistics after the import: $actual"
+  fi
+else
+  fail "the order catalogue was refused: $(cat "$WORK/order.err")"
+fi
+
 finish

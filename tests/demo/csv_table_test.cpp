@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,21 @@
 namespace {
 
 const std::vector<std::string> kColumns = {"Codigo", "Seccion", "Familia", "Grupo"};
+
+struct Table {
+  std::vector<CsvRow> rows;
+  MessageList errors;
+};
+
+// Every row `bytes` holds, read as a stream as the import reads its files.
+Table Read(const std::string& bytes) {
+  std::istringstream in(bytes);
+  Table table;
+  CsvReader reader(in, "Productos.csv", kColumns, table.errors);
+  CsvRow row;
+  while (reader.Next(row)) table.rows.push_back(row);
+  return table;
+}
 
 struct GoodCase {
   const char* name;
@@ -24,9 +40,8 @@ void PrintTo(const GoodCase& good, std::ostream* out) { *out << good.name; }
 class GoodCsv : public testing::TestWithParam<GoodCase> {};
 
 TEST_P(GoodCsv, ReadsEveryRowInColumnOrder) {
-  std::vector<std::string> errors;
-  const CsvTable table = ReadCsvTable(GetParam().bytes, "Productos.csv", kColumns, errors);
-  EXPECT_TRUE(errors.empty()) << errors.front();
+  const Table table = Read(GetParam().bytes);
+  EXPECT_TRUE(table.errors.empty()) << table.errors.kept.front();
   std::vector<std::vector<std::string>> rows;
   for (const CsvRow& row : table.rows) rows.push_back(row.values);
   EXPECT_EQ(rows, GetParam().rows);
@@ -68,10 +83,9 @@ void PrintTo(const BadCase& bad, std::ostream* out) { *out << bad.name; }
 class BadCsv : public testing::TestWithParam<BadCase> {};
 
 TEST_P(BadCsv, NamesTheLineAndTheProblem) {
-  std::vector<std::string> errors;
-  ReadCsvTable(GetParam().bytes, "Productos.csv", kColumns, errors);
-  ASSERT_FALSE(errors.empty());
-  EXPECT_EQ(errors.front(), GetParam().error);
+  const Table table = Read(GetParam().bytes);
+  ASSERT_FALSE(table.errors.empty());
+  EXPECT_EQ(table.errors.kept.front(), GetParam().error);
 }
 
 const std::string kHeader = "Codigo;Seccion;Familia;Grupo\n";
@@ -97,6 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "the euro sign?); save the file as Latin-1 (ISO-8859-1)"},
         BadCase{"ZeroByte", kHeader + "1;S;F" + std::string(1, '\0') + ";G\n",
                 "Productos.csv line 2: control byte 0x00 at column 6"},
+        BadCase{"LineLongerThanAnyRow", kHeader + "1;S;F;" + std::string(kMaxLineBytes, 'g') + "\n",
+                "Productos.csv line 2: the line is longer than 65536 bytes; no row of this table is"},
         BadCase{"TabInsideAValue", kHeader + "1;S;F\tx;G\n", "Productos.csv line 2: Familia holds a tab"},
         BadCase{"UnclosedQuote", kHeader + "1;\"S;F;G\n",
                 "Productos.csv line 2: the quoted value that starts at column 3 has no closing quote on this line"},
@@ -114,15 +130,26 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST(CsvTable, ReportsEveryBadLineAndKeepsOnlyGoodRows) {
-  std::vector<std::string> errors;
-  const CsvTable table =
-      ReadCsvTable(kHeader + "1;S;F\n2;S;F;G\n3;\x81;F;G\n4;S;F;G;H\n", "Productos.csv", kColumns, errors);
-  ASSERT_EQ(errors.size(), 3u);
-  EXPECT_TRUE(errors[0].starts_with("Productos.csv line 2:"));
-  EXPECT_TRUE(errors[1].starts_with("Productos.csv line 4:"));
-  EXPECT_TRUE(errors[2].starts_with("Productos.csv line 5:"));
-  ASSERT_EQ(table.rows.size(), 1u);
+  const Table table = Read(kHeader + "1;S;F\n2;S;F;G\n3;\x81;F;G\n4;S;F;G;H\n5;" + std::string(kMaxLineBytes, 's') +
+                           "\n6;S;F;G");
+  ASSERT_EQ(table.errors.count, 4u);
+  EXPECT_TRUE(table.errors.kept[0].starts_with("Productos.csv line 2:"));
+  EXPECT_TRUE(table.errors.kept[1].starts_with("Productos.csv line 4:"));
+  EXPECT_TRUE(table.errors.kept[2].starts_with("Productos.csv line 5:"));
+  EXPECT_TRUE(table.errors.kept[3].starts_with("Productos.csv line 6:"));
+  ASSERT_EQ(table.rows.size(), 2u);
   EXPECT_EQ(table.rows[0].line, 3);
+  EXPECT_EQ(table.rows[1].line, 7);
+  EXPECT_EQ(table.rows[1].values, (std::vector<std::string>{"6", "S", "F", "G"}));
+}
+
+TEST(CsvTable, KeepsTheFirstMessagesAndCountsEveryOne) {
+  std::string bytes = kHeader;
+  for (int i = 0; i < 100; ++i) bytes += "1;S;F\n";
+  const Table table = Read(bytes);
+  EXPECT_EQ(table.errors.count, 100u);
+  ASSERT_EQ(table.errors.kept.size(), MessageList::kKept);
+  EXPECT_TRUE(table.errors.kept.back().starts_with("Productos.csv line 31:"));
 }
 
 }  // namespace

@@ -114,6 +114,9 @@ expect "the pager link of 'ácido' leads to page 2: 200, from product 16, the re
 fetch accent "$program?TextoABuscar=protecci%F3n&NumeroPagina=1" >/dev/null
 expect "'protecci%F3n' finds 'Protección solar'" has_bytes accent $'>Protecci\xF3n solar</a>'
 
+# --- The health check beside the program reaches the catalogue as a search does.
+expect "the health check answers 200" test "$(fetch health "${base}tienda/health.exe")" = 200
+
 # --- The static site.
 for path in "" index.html dcha.htm menu.htm centro.htm arriba.htm loquebuscabas.htm estilos2.css tienda/ccompra.js; do
   expect "/$path answers 200" test "$(fetch static "$base$path")" = 200

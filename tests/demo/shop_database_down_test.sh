@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# A search whose record sets cannot open, under the web server WEB_SERVER
+# (lighttpd, Apache httpd or nginx + fcgiwrap): the web server passes the
+# program's failure on as it is, 503 with the database-down line as the whole
+# body, never a page cut or a 200; the health check beside the program
+# answers 503 too. A shop of the test's own on a free port, whose data source
+# names a database the catalogue's pooler does not have.
+# shellcheck source=tests/support/shell_test.sh
+source "$(dirname "$0")/../support/shell_test.sh"
+
+# The data source: the catalogue's driver entry and pooler, a database that does not exist.
+odbc=$DEMO_HOME-odbc
+rm -rf "$odbc" "$DEMO_HOME"
+mkdir -p "$odbc"
+cp "$ODBCSYSINI/odbcinst.ini" "$odbc/odbcinst.ini"
+cp "$("$root/scripts/catalogue-db" odbcini no_such_catalogue)" "$odbc/odbc.ini"
+chmod 0755 "$odbc"
+chmod 0644 "$odbc"/*.ini
+export DEMO_ODBC_DIR=$odbc
+
+stop_shop() { "$root/scripts/demo" stop >/dev/null 2>&1; rm -rf "$work"; }
+trap stop_shop EXIT
+started=0
+for _ in 1 2 3; do
+  if PORT=$(free_port) "$root/scripts/demo" start --background --no-build >/dev/null; then started=1; break; fi
+done
+((started)) || { echo "FAIL: the shop did not start"; exit 1; }
+read_shop || exit 1
+base=$shop_url
+echo "web server: $WEB_SERVER"
+
+message="No ha sido posible acceder a la base de datos<br>"
+# answer NAME: "status|content type|body is the message" of response NAME.
+answer() {
+  local code type body=other
+  code=$(head -n 1 "$work/$1.h" | cut -d' ' -f2)
+  type=$(grep -ai '^content-type:' "$work/$1.h" | tail -n 1 | tr -d '\r' | sed 's/^[^:]*: *//')
+  [[ $(<"$work/$1") == "$message" ]] && body=message
+  echo "$code|$type|$body"
+}
+curl -s --max-time 20 -D "$work/get.h" -o "$work/get" "${base}tienda/tesmer.exe?TextoABuscar=crema&NumeroPagina=1"
+expect "a GET search answers 503, text/html, the database-down line alone ($(answer get))" \
+  test "$(answer get)" = "503|text/html|message"
+curl -s --max-time 20 -D "$work/post.h" -o "$work/post" --data 'TextoABuscar=crema&NumeroPagina=1' "${base}tienda/tesmer.exe"
+expect "a POST search answers the same ($(answer post))" test "$(answer post)" = "503|text/html|message"
+curl -s --max-time 20 -D "$work/empty.h" -o "$work/empty" "${base}tienda/tesmer.exe?TextoABuscar="
+expect "an empty search, which needs no database, still answers 200" test "$(answer empty | cut -d'|' -f1)" = 200
+code=$(curl -s --max-time 20 -o "$work/health" -w '%{http_code}' "${base}tienda/health.exe")
+expect "the health check answers 503 ($code $(<"$work/health"))" test "$code" = 503
+finish
