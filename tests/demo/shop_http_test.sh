@@ -147,6 +147,29 @@ else
 fi
 expect "an encoded zero byte in a POST body reaches the program, which answers a whole page" \
   whole_answer "$(fetch hostile "$program" --data 'TextoABuscar=%00crema&NumeroPagina=1')"
+# --- What is not a search is refused, whatever the server: TRACE (it would
+# echo the request, or reach the program) and path info after the program
+# (the page's relative links would break below it).
+for path in tienda/tesmer.exe index.html; do
+  expect "TRACE /$path is refused with 405" test "$(fetch trace "$base$path" -X TRACE)" = 405
+  expect "the refused TRACE does not echo the request" eval '! has_bytes trace "TRACE /"'
+done
+for path in "tienda/tesmer.exe/extra" "tienda/tesmer.exe/" "tienda/tesmer.exe/x?TextoABuscar=crema&NumeroPagina=1"; do
+  expect "/$path is not the program's (404)" test "$(fetch pathinfo "$base$path")" = 404
+done
+
+# --- The headers a framed shop needs, on the program's pages, the static
+# pages and a refusal alike; no script policy (the pages' inline scripts and
+# javascript: links must run) and no HSTS over plain HTTP.
+fetch static "${base}centro.htm" >/dev/null
+fetch notfound "${base}no-such-page.htm" >/dev/null
+for name in crema1 static notfound; do
+  got="$(header $name Content-Security-Policy)|$(header $name X-Frame-Options)|$(header $name X-Content-Type-Options)|$(header $name Referrer-Policy)"
+  expect "the $name response carries the framing, type and referrer headers ($got)" \
+    test "$got" = "frame-ancestors 'self'|SAMEORIGIN|nosniff|strict-origin-when-cross-origin"
+  expect "the $name response has no Strict-Transport-Security over HTTP" test -z "$(header $name Strict-Transport-Security)"
+done
+
 expect "the shop still answers afterwards" test "$(fetch after "$program?TextoABuscar=gel&NumeroPagina=1")" = 200
 
 finish
