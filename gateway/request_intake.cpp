@@ -7,6 +7,7 @@
 #include "gateway/form_decoding.h"
 #include "gateway/form_entry.h"
 #include "gateway/integer_reading.h"
+#include "gateway/request_stream.h"
 
 namespace {
 
@@ -25,11 +26,17 @@ void CaptureEnvironment() {
 
 DecodeResult DecodeFormData() {
   const std::string& method = CgiEnvironment.requestMethod;
-  if (EqualsIgnoreCase(method, "post")) {
-    // Any other content type, parameters after this one included, is left unread.
-    if (EqualsIgnoreCase(CgiEnvironment.contentType, kUrlEncodedForm)) return ReadFormBody();
-    return DecodeOk;
+  // Only a POST of this content type, without parameters after it, is decoded.
+  if (EqualsIgnoreCase(method, "post") && EqualsIgnoreCase(CgiEnvironment.contentType, kUrlEncodedForm)) {
+    return ReadFormBody();
   }
+  // Any other body is read to its end and dropped: a web server that finds
+  // the body unread when the program exits may break the response (Apache's
+  // mod_cgid resets the connection).
+  if (CgiEnvironment.contentLength > 0) {
+    RequestStream::Discard(static_cast<std::size_t>(CgiEnvironment.contentLength));
+  }
+  if (EqualsIgnoreCase(method, "post")) return DecodeOk;
   if (EqualsIgnoreCase(method, "get")) {
     CgiEnvironment.contentLength = static_cast<std::int32_t>(CgiEnvironment.queryString.size());
     return DecodeQueryString();

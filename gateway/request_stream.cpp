@@ -22,6 +22,16 @@ std::size_t ReadReceived(char* destination, std::size_t count) {
   return received;
 }
 
+void Discard(std::size_t count) {
+  char buffer[4096];
+  while (count > 0) {
+    const std::size_t chunk = count < sizeof buffer ? count : sizeof buffer;
+    const std::size_t arrived = ReadReceived(buffer, chunk);
+    if (arrived < chunk) return;
+    count -= chunk;
+  }
+}
+
 void Translate(std::string& bytes) {
   std::size_t delivered = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {

@@ -13,6 +13,9 @@ namespace RequestStream {
 // input has ended.
 std::size_t ReadReceived(char* destination, std::size_t count);
 
+// Reads and drops up to `count` bytes, as many as arrive.
+void Discard(std::size_t count);
+
 // Translates received bytes, in place, into what the stream delivers of them.
 void Translate(std::string& bytes);
 

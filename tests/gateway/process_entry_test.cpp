@@ -156,6 +156,34 @@ TEST(ProcessEntry, LargeBodyWithLineEndsAcrossReadChunks) {
   EXPECT_EQ(result.out, "contentLength=210002\r\na=" + value + "\r\n");
 }
 
+// A body the program does not decode is still read to its end before the
+// program exits (a web server may break the response otherwise); the entries
+// stay those of the query, or none.
+TEST(ProcessEntry, ReadsEveryBodyItDoesNotDecode) {
+  const std::string body = "TextoABuscar=crema&NumeroPagina=1" + std::string(300000, 'x');
+  const std::string length = "CONTENT_LENGTH=" + std::to_string(body.size());
+  const struct {
+    std::vector<std::string> environment;
+    std::string expectedOut;
+  } cases[] = {
+      {{"REQUEST_METHOD=POST", "CONTENT_TYPE=application/x-www-form-urlencoded; charset=UTF-8", length},
+       "contentLength=" + std::to_string(body.size()) + "\r\n"},
+      {{"REQUEST_METHOD=POST", "CONTENT_TYPE=multipart/form-data; boundary=x", length},
+       "contentLength=" + std::to_string(body.size()) + "\r\n"},
+      {{"REQUEST_METHOD=POST", "CONTENT_TYPE=text/plain", length},
+       "contentLength=" + std::to_string(body.size()) + "\r\n"},
+      {{"REQUEST_METHOD=POST", length}, "contentLength=" + std::to_string(body.size()) + "\r\n"},
+      {{"REQUEST_METHOD=PUT", kForm, length}, "contentLength=" + std::to_string(body.size()) + "\r\n"},
+      {{"REQUEST_METHOD=GET", kForm, length, "QUERY_STRING=a=1"}, "contentLength=3\r\na=1\r\n"},
+  };
+  for (const auto& c : cases) {
+    const ProcessResult result = RunProbe(c.environment, body);
+    EXPECT_EQ(result.inputTaken, body.size()) << c.environment[0] << " " << c.environment[1];
+    EXPECT_EQ(result.out, c.expectedOut) << c.environment[0] << " " << c.environment[1];
+    EXPECT_EQ(result.exitStatus, 7);
+  }
+}
+
 TEST(ProcessEntry, EnvironmentTextsAreTakenAsTheyStand) {
   ProcessResult result = RunProbe({"PROBE_MODE=environment", "SERVER_SOFTWARE= spaced ", "SERVER_NAME=shop",
                                    "REQUEST_METHOD=HEAD", "QUERY_STRING=a%41=1", "CONTENT_TYPE=text/plain",

@@ -96,6 +96,7 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     }
   }
   in.CloseEnd(1);
+  result.inputTaken = written;
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }

@@ -9,6 +9,7 @@ struct ProcessResult {
   std::string out;
   std::string err;
   int exitStatus = -1;  // 0..255, or -1 when the program died by a signal
+  std::size_t inputTaken = 0;  // bytes of the input the pipe took before the program closed it
 };
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& environment,
