@@ -52,7 +52,7 @@ expect "a chunked POST gives the same page, or is refused with 411 ($code)" \
 # --- A body the program does not decode (another content type, another
 # method, a GET with a body) is read and dropped: the no-results page, 200 and
 # whole, every time (Apache's mod_cgid broke the response when the program
-# exited with the body unread).
+# exited with the body unread). lighttpd refuses a GET with a body itself (400).
 fetch none "$program" >/dev/null
 # undecoded NAME [curl options]: the search as a body, which the program drops.
 undecoded() {
@@ -66,7 +66,7 @@ for _ in $(seq 20); do
   undecoded text -H 'Content-Type: text/plain' || failed+="text/plain "
   undecoded untyped -H 'Content-Type:' || failed+="no-type "
   undecoded put -X PUT || failed+="PUT "
-  undecoded get -X GET || failed+="GET "
+  undecoded get -X GET || { [[ $server == lighttpd ]] && grep -q '^HTTP/1.1 400' "$work/get.h"; } || failed+="GET "
 done
 expect "a body the program does not decode gives the whole no-results page, 20 times each (failed: ${failed:-none})" \
   test -z "$failed"
