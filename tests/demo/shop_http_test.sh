@@ -43,6 +43,28 @@ code=$(fetch chunked "$program" --data 'TextoABuscar=crema&NumeroPagina=1' -H 'T
 expect "a chunked POST gives the same page, or is refused with 411 ($code)" \
   eval '[[ $code == 411 ]] || { [[ $code == 200 ]] && cmp -s "$work/crema1" "$work/chunked"; }'
 
+# --- A body the program does not decode (another content type, another
+# method, a GET with a body) is read and dropped: the no-results page, 200 and
+# whole, every time (Apache's mod_cgid broke the response when the program
+# exited with the body unread). lighttpd refuses a GET with a body itself (400).
+fetch none "$program" >/dev/null
+# undecoded NAME [curl options]: the search as a body, which the program drops.
+undecoded() {
+  test "$(fetch "$1" "$program" --data-binary 'TextoABuscar=crema&NumeroPagina=1' "${@:2}")" = 200 &&
+    cmp -s "$work/none" "$work/$1"
+}
+failed=""
+for _ in $(seq 20); do
+  undecoded charset -H 'Content-Type: application/x-www-form-urlencoded; charset=UTF-8' || failed+="charset "
+  undecoded multipart -H 'Content-Type: multipart/form-data; boundary=x' || failed+="multipart "
+  undecoded text -H 'Content-Type: text/plain' || failed+="text/plain "
+  undecoded untyped -H 'Content-Type:' || failed+="no-type "
+  undecoded put -X PUT || failed+="PUT "
+  undecoded get -X GET || { [[ $server == lighttpd ]] && grep -q '^HTTP/1.1 400' "$work/get.h"; } || failed+="GET "
+done
+expect "a body the program does not decode gives the whole no-results page, 20 times each (failed: ${failed:-none})" \
+  test -z "$failed"
+
 # --- Every byte a Latin-1 form can send (%01-%FF) passes the web server in
 # the query (below A0 in a field the program does not read, beside an empty
 # search, which needs no database); for the Latin-1 letters and signs
