@@ -1,7 +1,8 @@
 # The scripts' library (sourced by every script in scripts/ and every shell
 # test), one file per concern:
 #   log.sh       messages, die, usage
-#   process.sh   pid files, "still ours", stopping a process, running as a user
+#   process.sh   pid files, "still ours", stopping a process, running as a user,
+#                the CPU time of process trees
 #   wait.sh      waiting for a condition with a timeout and a reason
 #   folders.sh   the folder the servers' users can reach, else one in /tmp
 #   ports.sh     whether a port is taken, a free one

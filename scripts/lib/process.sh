@@ -36,6 +36,31 @@ stop_process() {
 
 not() { ! "$@"; }
 
+# process_ticks PID...: the CPU time in clock ticks used so far by the process
+# trees of PID...: each process, every process below it, and the children they
+# have reaped (the searches a web server ran, the backends a PostgreSQL server
+# ended).
+process_ticks() {
+  local -A children=()
+  local pid parent total=0
+  while read -r pid parent; do children[$parent]+=" $pid"; done < <(ps -e -o pid=,ppid=)
+  for pid in "$@"; do total=$((total + $(tree_ticks "$pid"))); done
+  echo "$total"
+}
+
+# tree_ticks PID: the ticks of one tree, below process_ticks (which gives the
+# table of children).
+tree_ticks() {
+  local stat fields total child
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || { echo 0; return; }
+  stat=${stat##*) }
+  read -r -a fields <<<"$stat"
+  # After the command: state is field 0, utime 11, stime 12, cutime 13, cstime 14.
+  total=$((fields[11] + fields[12] + fields[13] + fields[14]))
+  for child in ${children[$1]:-}; do total=$((total + $(tree_ticks "$child"))); done
+  echo "$total"
+}
+
 # as_user USER COMMAND...: runs COMMAND as USER when this script runs as root
 # (from /, since the caller's folder may be one USER cannot enter), otherwise
 # as the caller.
