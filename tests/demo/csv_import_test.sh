@@ -116,8 +116,7 @@ else
   fail "entities and simple markup refused: $(cat "$WORK/markup.err")"
 fi
 if import empty --allow-empty; then
-  [[ $(query 'SELECT count(*) FROM "DescripcionProductos"') == 0 ]] && pass "--allow-empty loads an empty catalogue" ||
-    fail "--allow-empty left products in the database"
+  expect "--allow-empty loads an empty catalogue" test "$(query 'SELECT count(*) FROM "DescripcionProductos"')" = 0
 else
   fail "--allow-empty still refused: $(cat "$WORK/empty.err")"
 fi
