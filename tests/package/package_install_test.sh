@@ -20,6 +20,7 @@ fi
 exec 9>/run/lock/torvane-search-package-test.lock
 flock -w 1800 9 || { echo "another package test holds the lock"; exit 1; }
 
+# shellcheck disable=SC2153  # WORK is the test's folder from its ctest environment, not the library's $work
 mkdir -p "$WORK"
 # What the web servers' user reads and writes: a folder in /tmp, which
 # www-data can reach wherever the checkout is.
@@ -201,6 +202,7 @@ start_server() {
         setsid env -i PATH=/usr/bin:/bin setpriv --reuid=www-data --regid=www-data --init-groups \
           "$(command -v fcgiwrap)" -c 2 -s "unix:$run/fcgiwrap.sock" >>"$instance/cgi-stderr.log" 2>&1 </dev/null &
         fcgiwrap_pid=$!
+        # shellcheck disable=SC2094  # nginx and the redirection both only append to its error log
         setsid nginx -p "$instance/" -c "$config" -e "$instance/error.log" -g 'daemon off;' >>"$instance/error.log" 2>&1 </dev/null &
         ;;
     esac
@@ -266,6 +268,7 @@ done
 
 # --- Purge.
 expect "apt-get purges the package" apt_get purge "$package"
+# shellcheck disable=SC2016  # single quotes on purpose: eval expands them when the check runs
 expect "the package is gone, its configuration files too" eval '! dpkg-query -W "$package" >/dev/null 2>&1 || test "$(dpkg-query -W -f="\${db:Status-Status}" "$package")" = not-installed'
 left=""
 while read -r path; do
