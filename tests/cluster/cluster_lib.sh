@@ -10,7 +10,10 @@ cluster=$root/scripts/cluster
 # Where the parts listen (fixed while the cluster exists).
 declare -A parts
 read_env parts "$cluster" env || { echo "scripts/cluster env failed"; exit 1; }
+# The shop's address is HTTPS; every curl of the tests trusts the cluster's
+# own certificate.
 base=${parts[URL]}tienda/tesmer.exe
+export CURL_CA_BUNDLE=${parts[CERTIFICATE]}
 
 # direct_page QUERY FILE [MEMBER]: the page body the program writes for QUERY,
 # run directly against the data source of database server MEMBER (default: the

@@ -21,7 +21,8 @@ $cluster catalogue-db standby2 stop
 # Right after the stop, straight to a web server (HAProxy may not have taken
 # it out yet): the program answers 503 with the database-down line at once,
 # instead of waiting in its pooler's queue; then through HAProxy, before and
-# after it has taken both web servers out (its own 503 is the same answer).
+# after it has taken both web servers out (its own 503 is the same answer,
+# with the same headers).
 web1=http://127.0.0.1:${parts[WEB1_PORT]}/tienda/tesmer.exe
 for round in "straight to web1" "through HAProxy" "web servers out"; do
   url=$base
@@ -34,6 +35,11 @@ for round in "straight to web1" "through HAProxy" "web servers out"; do
   expect "$round: all 16 searches answered 503 with the database-down line ($(summarise "$folder" | tr '\n' ' '))" \
     test "$(summarise "$folder")" = "16 503/0/down"
   pass "$round: measured: the slowest of 8 more searches answered in $(slowest "$url") s"
+done
+# HAProxy's own answer carries the headers of the shop's pages, each once.
+curl -s -o /dev/null -D "$work/own.headers" "$base?${load_queries[0]}"
+for header in strict-transport-security content-security-policy x-frame-options x-content-type-options referrer-policy; do
+  expect "web servers out: HAProxy's own 503 has $header once" test "$(grep -ci "^$header:" "$work/own.headers")" = 1
 done
 
 # One standby back: whole pages again, with nothing else restarted.

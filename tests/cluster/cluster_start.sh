@@ -23,6 +23,7 @@ mkdir -p "$CLUSTER_HOME"
 for _ in 1 2 3; do
   cat >"$CLUSTER_HOME/ports.env" <<PORTS
 CLUSTER_PORT=$(free_port)
+CLUSTER_HTTPS_PORT=$(free_port)
 CLUSTER_WEB1_PORT=$(free_port)
 CLUSTER_WEB2_PORT=$(free_port)
 CLUSTER_METRICS_PORT=$(free_port)
