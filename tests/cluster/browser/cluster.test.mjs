@@ -5,10 +5,7 @@
 // Node's own requests trust the certificate through NODE_EXTRA_CA_CERTS.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { chromium } from 'playwright-core';
+import { launchShopBrowser, shopFrames, productForms } from './shop_frames.mjs';
 
 const shop = process.env.SHOP_URL;
 const plain = process.env.HTTP_URL;
@@ -24,64 +21,27 @@ const shopHeaders = {
   'referrer-policy': /^strict-origin-when-cross-origin$/,
 };
 
-let userDataDir;
+let browser;
 let context;
 let page;
+let frame;
+let nextDocument;
+let search;
 const responses = new Map();  // URL -> the browser's response
 const pageErrors = [];
 
 before(async () => {
-  userDataDir = mkdtempSync(join(tmpdir(), 'torvane-chromium-'));
-  context = await chromium.launchPersistentContext(userDataDir, {
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-quic',
-           '--no-first-run', '--disable-component-update', '--disable-sync',
-           `--ignore-certificate-errors-spki-list=${spki}`],
-    viewport: { width: 1000, height: 760 },
-  });
-  context.setDefaultTimeout(15000);
-  page = context.pages()[0] ?? await context.newPage();
+  browser = await launchShopBrowser([`--ignore-certificate-errors-spki-list=${spki}`]);
+  ({ context, page } = browser);
+  ({ frame, nextDocument, search } = shopFrames(page));
   page.on('dialog', (dialog) => dialog.dismiss().catch(() => {}));
   page.on('pageerror', (error) => pageErrors.push(error.message));
   page.on('response', (response) => responses.set(response.url(), response));
 });
 
 after(async () => {
-  await context?.close();
-  if (userDataDir) rmSync(userDataDir, { recursive: true, force: true });
+  await browser?.close();
 });
-
-function frame(name) {
-  const found = page.frame({ name });
-  assert.ok(found, `the frameset has a frame ${name}`);
-  return found;
-}
-
-// Resolves when the frame `name` has navigated to a new document and loaded it.
-function nextDocument(name) {
-  return new Promise((resolve) => {
-    const onNavigated = (navigated) => {
-      if (navigated.name() !== name) return;
-      page.off('framenavigated', onNavigated);
-      navigated.waitForLoadState('load').then(() => resolve(navigated));
-    };
-    page.on('framenavigated', onNavigated);
-  });
-}
-
-async function search(text) {
-  const menu = frame('Menu');
-  await menu.fill('input[name=TextoABuscar]', text);
-  const results = nextDocument('Centro');
-  const top = nextDocument('Arriba');
-  await menu.click('input[type=submit]');
-  const centro = await results;
-  await top;
-  return centro;
-}
-
-const productForms = (centro) => centro.locator('form[name^=prod]');
 
 // Every header of `response` named in shopHeaders, with its values as received.
 async function receivedHeaders(response) {

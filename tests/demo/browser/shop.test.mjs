@@ -3,32 +3,25 @@
 // picture of a results page goes.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { chromium } from 'playwright-core';
+import { launchShopBrowser, shopFrames, productForms } from './shop_frames.mjs';
 
 const shop = process.env.SHOP_URL;
 const screenshot = process.env.SCREENSHOT;
 assert.ok(shop, 'SHOP_URL names the running demo shop');
 
-let userDataDir;
+let browser;
 let context;
 let page;
+let frame;
+let nextDocument;
+let search;
 const dialogs = [];
 const pageErrors = [];
 
 before(async () => {
-  userDataDir = mkdtempSync(join(tmpdir(), 'torvane-chromium-'));
-  context = await chromium.launchPersistentContext(userDataDir, {
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-quic',
-           '--no-first-run', '--disable-component-update', '--disable-sync'],
-    viewport: { width: 1000, height: 760 },
-  });
-  context.setDefaultTimeout(15000);
-  page = context.pages()[0] ?? await context.newPage();
+  browser = await launchShopBrowser();
+  ({ context, page } = browser);
+  ({ frame, nextDocument, search } = shopFrames(page));
   page.on('dialog', (dialog) => { dialogs.push(dialog.message()); dialog.dismiss().catch(() => {}); });
   page.on('pageerror', (error) => pageErrors.push(error.message));
   await page.goto(shop);
@@ -36,44 +29,8 @@ before(async () => {
 });
 
 after(async () => {
-  await context?.close();
-  if (userDataDir) rmSync(userDataDir, { recursive: true, force: true });
+  await browser?.close();
 });
-
-function frame(name) {
-  const found = page.frame({ name });
-  assert.ok(found, `the frameset has a frame ${name}`);
-  return found;
-}
-
-// Resolves when the frame `name` has navigated to a new document and loaded it.
-function nextDocument(name) {
-  return new Promise((resolve) => {
-    const onNavigated = (navigated) => {
-      if (navigated.name() !== name) return;
-      page.off('framenavigated', onNavigated);
-      navigated.waitForLoadState('load').then(() => resolve(navigated));
-    };
-    page.on('framenavigated', onNavigated);
-  });
-}
-
-// Types `text` into the menu's search box and submits; resolves once the
-// results are in Centro and the results page has pointed Arriba at arriba.htm.
-async function search(text) {
-  const menu = frame('Menu');
-  await menu.fill('input[name=TextoABuscar]', text);
-  const results = nextDocument('Centro');
-  const top = nextDocument('Arriba');
-  await menu.click('input[type=submit]');
-  const centro = await results;
-  await top;
-  return centro;
-}
-
-function productForms(centro) {
-  return centro.locator('form[name^=prod]');
-}
 
 test('a search from the menu shows the results in Centro', async () => {
   const centro = await search('crema');
