@@ -73,17 +73,22 @@ void ReadCatalogue(const std::filesystem::path& folder, CatalogueReport& report,
     bool filed;
   };
   std::unordered_map<std::string, CodeEntry> codes;
+  // A product code is refused when empty or with blanks around it, in either file.
+  const auto CodeAccepted = [&report](const std::string& where, const std::string& code) {
+    if (code.empty()) {
+      report.errors.Add(where + "Codigo is empty");
+      return false;
+    }
+    if (HasBlanksAround(code)) {
+      report.errors.Add(where + "Codigo \"" + code + "\" has blanks before or after it");
+      return false;
+    }
+    return true;
+  };
   ReadTable(folder, descriptionFile, kDescriptionColumns, scripts, report, [&](CsvRow& row) {
     auto& v = row.values;
     const std::string where = descriptionFile + " line " + std::to_string(row.line) + ": ";
-    if (v[0].empty()) {
-      report.errors.Add(where + "Codigo is empty");
-      return;
-    }
-    if (HasBlanksAround(v[0])) {
-      report.errors.Add(where + "Codigo \"" + v[0] + "\" has blanks before or after it");
-      return;
-    }
+    if (!CodeAccepted(where, v[0])) return;
     if (const auto [it, inserted] = codes.emplace(v[0], CodeEntry{row.line, false}); !inserted) {
       report.errors.Add(where + "Codigo " + v[0] + " is already on line " + std::to_string(it->second.line));
       return;
@@ -96,14 +101,7 @@ void ReadCatalogue(const std::filesystem::path& folder, CatalogueReport& report,
   ReadTable(folder, classificationFile, kClassificationColumns, scripts, report, [&](CsvRow& row) {
     auto& v = row.values;
     const std::string where = classificationFile + " line " + std::to_string(row.line) + ": ";
-    if (v[0].empty()) {
-      report.errors.Add(where + "Codigo is empty");
-      return;
-    }
-    if (HasBlanksAround(v[0])) {
-      report.errors.Add(where + "Codigo \"" + v[0] + "\" has blanks before or after it");
-      return;
-    }
+    if (!CodeAccepted(where, v[0])) return;
     if (const auto product = codes.find(v[0]); product != codes.end()) {
       product->second.filed = true;
     } else {
