@@ -9,16 +9,17 @@
 source "$(dirname "$0")/../support/shell_test.sh"
 
 # The data source: the catalogue's driver entry and pooler, a database that does not exist.
-odbc=$DEMO_HOME-odbc
-rm -rf "$odbc" "$DEMO_HOME"
-mkdir -p "$odbc"
+# It lives in /tmp, which www-data can reach wherever the checkout is (a clone
+# in a private folder, say): the web server's user reads it in place.
+rm -rf "$DEMO_HOME"
+odbc=$(mktemp -d /tmp/torvane-down-odbc.XXXXXX)
 cp "$ODBCSYSINI/odbcinst.ini" "$odbc/odbcinst.ini"
 cp "$("$root/scripts/catalogue-db" odbcini no_such_catalogue)" "$odbc/odbc.ini"
 chmod 0755 "$odbc"
 chmod 0644 "$odbc"/*.ini
 export DEMO_ODBC_DIR=$odbc
 
-stop_shop() { "$root/scripts/demo" stop >/dev/null 2>&1; rm -rf "$work"; }
+stop_shop() { "$root/scripts/demo" stop >/dev/null 2>&1; rm -rf "$work" "$odbc"; }
 trap stop_shop EXIT
 started=0
 for _ in 1 2 3; do
