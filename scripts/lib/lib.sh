@@ -9,6 +9,7 @@
 #   build.sh     building the programs the demo and the benchmarks run
 #   template.sh  configuration files from templates, replaced in one step
 #   env.sh       reading another script's KEY=value lines
+#   cgid.sh      when Apache's CGI daemon is ready for requests
 lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$lib/../.." && pwd)
 # shellcheck disable=SC2034  # for the scripts that source this
@@ -29,3 +30,5 @@ source "$lib/build.sh"
 source "$lib/template.sh"
 # shellcheck source=scripts/lib/env.sh
 source "$lib/env.sh"
+# shellcheck source=scripts/lib/cgid.sh
+source "$lib/cgid.sh"

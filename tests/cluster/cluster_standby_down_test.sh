@@ -18,6 +18,17 @@ quiet_load() {
   expect "$1: nothing on the program's standard error" test "$(stderr_lines)" = "$before"
 }
 
+# served_again: each web server's health check answers 200 again. A server
+# login that failed while a standby stopped makes its pooler refuse new
+# clients for a moment (server_login_retry): a search then gets the
+# database-down line, so the loads that must be whole wait for this first.
+served_again() {
+  local key
+  for key in WEB1 WEB2; do
+    [[ $(curl -s -o /dev/null --max-time 2 -w '%{http_code}' "http://127.0.0.1:${parts[${key}_PORT]}/tienda/health.exe") == 200 ]] || return 1
+  done
+}
+
 quiet_load warm-up 8 8
 
 # The load, with standby1 stopped (fast shutdown: its sessions end at once)
@@ -42,6 +53,7 @@ expect "during: only searches in flight when it stopped (at most 8) are not whol
 sed -n "$((before + 1)),\$p" <(cat "$CLUSTER_HOME"/web{1,2}/cgi-stderr.log) | sort | uniq -c | sed 's/^/  stderr: /'
 
 if noticed=$(wait_state standby1 DOWN); then pass "HAProxy took standby1 out ($noticed after the load)"; else fail "HAProxy never took standby1 out"; fi
+wait_until 10 "the health checks" served_again || fail "the web servers' health checks failed with standby2 up"
 quiet_load "standby1 down" 24 8
 
 # Started again, it serves again: with standby2 stopped, standby1 serves alone.
@@ -49,6 +61,7 @@ $cluster catalogue-db standby1 start >/dev/null
 if took=$(wait_state standby1 UP); then pass "HAProxy took standby1 back ($took)"; else fail "HAProxy never took standby1 back"; fi
 $cluster catalogue-db standby2 stop
 wait_state standby2 DOWN >/dev/null || fail "HAProxy never took standby2 out"
+wait_until 10 "the health checks" served_again || fail "the web servers' health checks failed with standby1 up"
 quiet_load "standby1 alone" 8 4
 $cluster catalogue-db standby2 start >/dev/null
 wait_state standby2 UP >/dev/null || fail "HAProxy never took standby2 back"

@@ -48,19 +48,25 @@ expect "a chunked POST gives the same page, or is refused with 411 ($code)" \
 # whole, every time (Apache's mod_cgid broke the response when the program
 # exited with the body unread). lighttpd refuses a GET with a body itself (400).
 fetch none "$program" >/dev/null
-# undecoded NAME [curl options]: the search as a body, which the program drops.
+# undecoded NAME [curl options]: the search as a body, which the program drops;
+# on a failure, adds NAME and the status code to $failed.
 undecoded() {
-  test "$(fetch "$1" "$program" --data-binary 'TextoABuscar=crema&NumeroPagina=1' "${@:2}")" = 200 &&
-    cmp -s "$work/none" "$work/$1"
+  local code
+  rm -f "$work/$1"
+  code=$(fetch "$1" "$program" --data-binary 'TextoABuscar=crema&NumeroPagina=1' "${@:2}")
+  [[ $code == 200 ]] && cmp -s "$work/none" "$work/$1" && return
+  # lighttpd refuses a GET with a body itself.
+  [[ $1 == get && $server == lighttpd && $code == 400 ]] && return
+  failed+="$1 ($code, $(stat -c %s "$work/$1" 2>/dev/null || echo 0) bytes) "
 }
 failed=""
 for _ in $(seq 20); do
-  undecoded charset -H 'Content-Type: application/x-www-form-urlencoded; charset=UTF-8' || failed+="charset "
-  undecoded multipart -H 'Content-Type: multipart/form-data; boundary=x' || failed+="multipart "
-  undecoded text -H 'Content-Type: text/plain' || failed+="text/plain "
-  undecoded untyped -H 'Content-Type:' || failed+="no-type "
-  undecoded put -X PUT || failed+="PUT "
-  undecoded get -X GET || { [[ $server == lighttpd ]] && grep -q '^HTTP/1.1 400' "$work/get.h"; } || failed+="GET "
+  undecoded charset -H 'Content-Type: application/x-www-form-urlencoded; charset=UTF-8'
+  undecoded multipart -H 'Content-Type: multipart/form-data; boundary=x'
+  undecoded text -H 'Content-Type: text/plain'
+  undecoded untyped -H 'Content-Type:'
+  undecoded put -X PUT
+  undecoded get -X GET
 done
 expect "a body the program does not decode gives the whole no-results page, 20 times each (failed: ${failed:-none})" \
   test -z "$failed"

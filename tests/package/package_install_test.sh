@@ -208,7 +208,9 @@ start_server() {
     esac
     server_pid=$!
     for _ in $(seq 100); do
-      [[ $(curl -s -o /dev/null --max-time 2 -w '%{http_code}' "http://127.0.0.1:$port/index.html") == 200 ]] && return 0
+      if [[ $server != apache ]] || cgid_socket_ready "$run/cgid.sock" "$server_pid" www-data; then
+        [[ $(curl -s -o /dev/null --max-time 2 -w '%{http_code}' "http://127.0.0.1:$port/index.html") == 200 ]] && return 0
+      fi
       kill -0 "$server_pid" 2>/dev/null || break
       sleep 0.1
     done
