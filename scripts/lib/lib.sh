@@ -10,6 +10,7 @@
 #   template.sh  configuration files from templates, replaced in one step
 #   env.sh       reading another script's KEY=value lines
 #   cgid.sh      when Apache's CGI daemon is ready for requests
+#   pgbouncer.sh starting the connection poolers, their pids
 lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$lib/../.." && pwd)
 # shellcheck disable=SC2034  # for the scripts that source this
@@ -32,3 +33,5 @@ source "$lib/template.sh"
 source "$lib/env.sh"
 # shellcheck source=scripts/lib/cgid.sh
 source "$lib/cgid.sh"
+# shellcheck source=scripts/lib/pgbouncer.sh
+source "$lib/pgbouncer.sh"

@@ -12,7 +12,9 @@ fi
 echo "every part of the cluster has stopped"
 # The tests make searches fail on purpose, so the programs' standard error is
 # not empty; but no sanitizer may have reported anything there.
-if grep -aE 'Sanitizer|runtime error:' "$CLUSTER_HOME"/web{1,2}/cgi-stderr.log; then
+if grep -qaE 'Sanitizer|runtime error:' "$CLUSTER_HOME"/web{1,2}/cgi-stderr.log; then
+  # The report, without the program's own "tesmer.exe: ..." lines.
+  cat "$CLUSTER_HOME"/web{1,2}/cgi-stderr.log | grep -av '^tesmer.exe: ' | symbolized
   echo "FAIL: a sanitizer reported on the program's standard error"
   exit 1
 fi

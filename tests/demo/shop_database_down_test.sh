@@ -33,19 +33,18 @@ echo "web server: $WEB_SERVER"
 message="No ha sido posible acceder a la base de datos<br>"
 # answer NAME: "status|content type|body is the message" of response NAME.
 answer() {
-  local code type body=other
-  code=$(head -n 1 "$work/$1.h" | cut -d' ' -f2)
-  type=$(grep -ai '^content-type:' "$work/$1.h" | tail -n 1 | tr -d '\r' | sed 's/^[^:]*: *//')
+  local body=other
   [[ $(<"$work/$1") == "$message" ]] && body=message
-  echo "$code|$type|$body"
+  echo "$(head -n 1 "$work/$1.h" | cut -d' ' -f2)|$(header "$1" Content-Type)|$body"
 }
-curl -s --max-time 20 -D "$work/get.h" -o "$work/get" "${base}tienda/tesmer.exe?TextoABuscar=crema&NumeroPagina=1"
+program=${base}tienda/tesmer.exe
+fetch get "$program?TextoABuscar=crema&NumeroPagina=1" >/dev/null
 expect "a GET search answers 503, text/html, the database-down line alone ($(answer get))" \
   test "$(answer get)" = "503|text/html|message"
-curl -s --max-time 20 -D "$work/post.h" -o "$work/post" --data 'TextoABuscar=crema&NumeroPagina=1' "${base}tienda/tesmer.exe"
+fetch post "$program" --data 'TextoABuscar=crema&NumeroPagina=1' >/dev/null
 expect "a POST search answers the same ($(answer post))" test "$(answer post)" = "503|text/html|message"
-curl -s --max-time 20 -D "$work/empty.h" -o "$work/empty" "${base}tienda/tesmer.exe?TextoABuscar="
-expect "an empty search, which needs no database, still answers 200" test "$(answer empty | cut -d'|' -f1)" = 200
-code=$(curl -s --max-time 20 -o "$work/health" -w '%{http_code}' "${base}tienda/health.exe")
+code=$(fetch empty "$program?TextoABuscar=")
+expect "an empty search, which needs no database, still answers 200" test "$code" = 200
+code=$(fetch health "${base}tienda/health.exe")
 expect "the health check answers 503 ($code $(<"$work/health"))" test "$code" = 503
 finish

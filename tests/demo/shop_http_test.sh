@@ -11,17 +11,7 @@ server=${shop[WEB_SERVER]}
 echo "web server: $server"
 program=$program_url
 
-# fetch NAME URL [curl options]: body to $work/NAME, headers to $work/NAME.h;
-# prints the status code.
-fetch() {
-  local name=$1 url=$2
-  shift 2
-  curl -s --max-time 20 -D "$work/$name.h" -o "$work/$name" -w '%{http_code}' "$@" "$url"
-}
 has_bytes() { grep -qaF -- "$2" "$work/$1"; }
-# header NAME FIELD: the value of a response header (its name in any case).
-header() { grep -ai "^$2:" "$work/$1.h" | head -n 1 | tr -d '\r' | sed 's/^[^:]*: *//'; }
-count() { grep -aoF -- "$2" "$work/$1" | wc -l; }
 # ends_page NAME: the body ends as a whole page does (results or none found).
 ends_page() { whole_page "$work/$1"; }
 
@@ -192,9 +182,8 @@ done
 fetch static "${base}centro.htm" >/dev/null
 fetch notfound "${base}no-such-page.htm" >/dev/null
 for name in crema1 static notfound; do
-  got="$(header $name Content-Security-Policy)|$(header $name X-Frame-Options)|$(header $name X-Content-Type-Options)|$(header $name Referrer-Policy)"
-  expect "the $name response carries the framing, type and referrer headers ($got)" \
-    test "$got" = "frame-ancestors 'self'|SAMEORIGIN|nosniff|strict-origin-when-cross-origin"
+  got=$(framing_headers $name)
+  expect "the $name response carries the framing, type and referrer headers ($got)" test "$got" = "$framing_expected"
   expect "the $name response has no Strict-Transport-Security over HTTP" test -z "$(header $name Strict-Transport-Security)"
 done
 

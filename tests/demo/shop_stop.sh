@@ -6,6 +6,8 @@
 set -euo pipefail
 # shellcheck source=scripts/lib/lib.sh
 source "$(dirname "$0")/../../scripts/lib/lib.sh"
+# shellcheck source=tests/support/shop.sh
+source "$root/tests/support/shop.sh"
 
 declare -A demo
 read_env demo "$root/scripts/demo" env
@@ -22,7 +24,7 @@ case ${WEB_SERVER:-lighttpd} in
 esac
 if [[ -n $written ]]; then
   echo "FAIL: the program wrote on its standard error during the shop tests (${WEB_SERVER:-lighttpd}):"
-  printf '%s\n' "$written"
+  printf '%s\n' "$written" | symbolized
   exit 1
 fi
 echo "the program wrote nothing on its standard error"

@@ -220,16 +220,6 @@ start_server() {
   return 1
 }
 
-# fetch NAME URL [curl options]: body to $WORK/NAME, headers to $WORK/NAME.h;
-# prints the status code.
-fetch() {
-  local name=$1 url=$2
-  shift 2
-  curl -s --max-time 20 -D "$WORK/$name.h" -o "$WORK/$name" -w '%{http_code}' "$@" "$url"
-}
-header() { grep -ai "^$2:" "$WORK/$1.h" | head -n 1 | tr -d '\r' | sed 's/^[^:]*: *//'; }
-count() { grep -aoF -- "$2" "$WORK/$1" | wc -l; }
-
 head -c 20000 /dev/zero | tr '\0' a >"$WORK/big-body"
 for server in apache lighttpd nginx; do
   if ! start_server "$server"; then
@@ -241,22 +231,21 @@ for server in apache lighttpd nginx; do
   code=$(fetch azucar "$program?TextoABuscar=az%FAcar&NumeroPagina=1")
   expect "$server: 'azúcar' answers 200 with products ($code, $(count azucar '<form name=prod'))" \
     test "$code" = 200 -a "$(count azucar '<form name=prod')" -gt 0
-  expect "$server: the page holds the offers block of /etc/torvane-search" grep -qaF 'OFERTAS DEL MES' "$WORK/azucar"
+  expect "$server: the page holds the offers block of /etc/torvane-search" grep -qaF 'OFERTAS DEL MES' "$work/azucar"
   fetch acido1 "$program?TextoABuscar=%E1cido&NumeroPagina=1" >/dev/null
-  acids=$(grep -ao '<b>[0-9]*</b> art&iacute;culos' "$WORK/acido1" | grep -o '[0-9]*' | head -n 1)
-  link=$(grep -ao 'href="tesmer.exe?[^"]*&NumeroPagina=2"' "$WORK/acido1" | head -n 1 | sed 's/^href="//; s/"$//')
+  acids=$(grep -ao '<b>[0-9]*</b> art&iacute;culos' "$work/acido1" | grep -o '[0-9]*' | head -n 1)
+  link=$(grep -ao 'href="tesmer.exe?[^"]*&NumeroPagina=2"' "$work/acido1" | head -n 1 | sed 's/^href="//; s/"$//')
   expect "$server: 'ácido' finds more than a page (${acids:-none}) and links page 2 ($link)" \
     test "${acids:-0}" -gt 15 -a "$link" = "tesmer.exe?TextoABuscar=%C1CIDO&NumeroPagina=2"
   code=$(fetch acido2 "http://127.0.0.1:$port/tienda/$link")
   expect "$server: the pager link of 'ácido' leads to page 2, from product 16" \
-    test "$code:$(grep -aom1 '<form name=prod[0-9]*' "$WORK/acido2"):$(count acido2 '<form name=prod')" = "200:<form name=prod16:$((${acids:-0} - 15))"
+    test "$code:$(grep -aom1 '<form name=prod[0-9]*' "$work/acido2"):$(count acido2 '<form name=prod')" = "200:<form name=prod16:$((${acids:-0} - 15))"
   expect "$server: TRACE is refused (405)" test "$(fetch trace "$program" -X TRACE)" = 405
   expect "$server: path info after the program is refused (404)" test "$(fetch pathinfo "$program/extra")" = 404
   code=$(fetch big "$program" --data-binary "@$WORK/big-body" -H 'Content-Type: application/x-www-form-urlencoded')
   expect "$server: a body over 16 KiB is refused (413)" test "$code" = 413
-  got="$(header azucar Content-Security-Policy)|$(header azucar X-Frame-Options)|$(header azucar X-Content-Type-Options)|$(header azucar Referrer-Policy)"
-  expect "$server: the framing, type and referrer headers arrive ($got)" \
-    test "$got" = "frame-ancestors 'self'|SAMEORIGIN|nosniff|strict-origin-when-cross-origin"
+  got=$(framing_headers azucar)
+  expect "$server: the framing, type and referrer headers arrive ($got)" test "$got" = "$framing_expected"
   fetch site "http://127.0.0.1:$port/index.html" >/dev/null
   expect "$server: the shop's own pages carry them too" test "$(header site X-Frame-Options)" = SAMEORIGIN
   if [[ $server == apache ]]; then

@@ -14,6 +14,12 @@ whole_page() {
   test "$(tail -c 200 "$1" | grep -acF "${patterns[@]}")" = 1
 }
 
+# symbolized: standard input, with the frames of a sanitizer report that the
+# program left unsymbolized (module+offset) named by function and line.
+symbolized() {
+  if command -v asan_symbolize >/dev/null; then asan_symbolize 2>/dev/null; else cat; fi
+}
+
 # read_shop: the KEY=value lines (scripts/demo env) of the demo shop in
 # DEMO_HOME into the array shop; sets shop_url (http://127.0.0.1:PORT/) and
 # program_url. Fails, saying so, when no shop runs there.
