@@ -36,20 +36,20 @@ stop_process() {
 
 not() { ! "$@"; }
 
-# process_ticks PID...: the CPU time in clock ticks used so far by the process
-# trees of PID...: each process, every process below it, and the children they
-# have reaped (the searches a web server ran, the backends a PostgreSQL server
+# process_cpu_ms PID...: the CPU time in ms used so far by the process trees
+# of PID...: each process, every process below it, and the children they have
+# reaped (the searches a web server ran, the backends a PostgreSQL server
 # ended).
-process_ticks() {
+process_cpu_ms() {
   local -A children=()
-  local pid parent total=0
+  local pid parent ticks=0
   while read -r pid parent; do children[$parent]+=" $pid"; done < <(ps -e -o pid=,ppid=)
-  for pid in "$@"; do total=$((total + $(tree_ticks "$pid"))); done
-  echo "$total"
+  for pid in "$@"; do ticks=$((ticks + $(tree_ticks "$pid"))); done
+  echo $((ticks * 1000 / $(getconf CLK_TCK)))
 }
 
-# tree_ticks PID: the ticks of one tree, below process_ticks (which gives the
-# table of children).
+# tree_ticks PID: the clock ticks of one tree, below process_cpu_ms (which
+# gives the table of children).
 tree_ticks() {
   local stat fields total child
   stat=$(cat "/proc/$1/stat" 2>/dev/null) || { echo 0; return; }
