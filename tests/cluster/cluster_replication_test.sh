@@ -53,7 +53,15 @@ while read -r i code exit_code; do
 done <"$work/during/results"
 expect "searches during the import saw the old ($old) or the new ($new) catalogue, never anything else ($other)" \
   test "$other" = 0 -a "$((old + new))" = 100
-expect "searches after the import see the new catalogue" test "$new" -gt 0
+
+# Once both standbys have replayed it, every search through the balancer finds
+# the new catalogue (the load above may have ended before that).
+after=()
+for _ in {1..8}; do after+=("$query"); done
+load "$work/after" 4 "${after[@]}"
+new_after=0
+for i in {1..8}; do cmp -s "$work/after/$i" "$work/new-page" && new_after=$((new_after + 1)); done
+expect "searches after the import see the new catalogue ($new_after of 8)" test "$new_after" = 8
 
 # Each standby, searched directly, has the new catalogue.
 for member in standby1 standby2; do
