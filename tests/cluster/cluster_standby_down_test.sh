@@ -25,7 +25,7 @@ quiet_load() {
 served_again() {
   local key
   for key in WEB1 WEB2; do
-    [[ $(curl -s -o /dev/null --max-time 2 -w '%{http_code}' "http://127.0.0.1:${parts[${key}_PORT]}/tienda/health.exe") == 200 ]] || return 1
+    [[ $(fetch health "http://127.0.0.1:${parts[${key}_PORT]}/tienda/health.exe") == 200 ]] || return 1
   done
 }
 

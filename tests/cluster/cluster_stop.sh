@@ -14,7 +14,7 @@ echo "every part of the cluster has stopped"
 # not empty; but no sanitizer may have reported anything there.
 if grep -qaE 'Sanitizer|runtime error:' "$CLUSTER_HOME"/web{1,2}/cgi-stderr.log; then
   # The report, without the program's own "tesmer.exe: ..." lines.
-  cat "$CLUSTER_HOME"/web{1,2}/cgi-stderr.log | grep -av '^tesmer.exe: ' | symbolized
+  grep -ahv '^tesmer.exe: ' "$CLUSTER_HOME"/web{1,2}/cgi-stderr.log | symbolized
   echo "FAIL: a sanitizer reported on the program's standard error"
   exit 1
 fi

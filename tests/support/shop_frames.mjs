@@ -63,7 +63,23 @@ export function shopFrames(page) {
     return centro;
   }
 
-  return { frame, nextDocument, search };
+  // Follows the pager of the results in Centro to page 2, whose address must
+  // carry `sentText` (the search text as the pager sends it), and checks that
+  // it lists the products after the first 15. Returns how many were found.
+  async function pageTwo(sentText) {
+    const centro = frame('Centro');
+    const total = Number((await centro.locator('body').innerText()).match(/(\d+) artículos/)[1]);
+    assert.ok(total > 15, `more than a page of products: ${total}`);
+    const next = nextDocument('Centro');
+    await centro.locator('a', { hasText: /^2\s*$/ }).click();
+    await next;
+    assert.ok(centro.url().endsWith(`TextoABuscar=${sentText}&NumeroPagina=2`), centro.url());
+    assert.equal(await productForms(centro).count(), total - 15);
+    assert.equal(await productForms(centro).first().getAttribute('name'), 'prod16');
+    return total;
+  }
+
+  return { frame, nextDocument, search, pageTwo };
 }
 
 export const productForms = (centro) => centro.locator('form[name^=prod]');

@@ -25,15 +25,15 @@ let browser;
 let context;
 let page;
 let frame;
-let nextDocument;
 let search;
+let pageTwo;
 const responses = new Map();  // URL -> the browser's response
 const pageErrors = [];
 
 before(async () => {
   browser = await launchShopBrowser([`--ignore-certificate-errors-spki-list=${spki}`]);
   ({ context, page } = browser);
-  ({ frame, nextDocument, search } = shopFrames(page));
+  ({ frame, search, pageTwo } = shopFrames(page));
   page.on('dialog', (dialog) => dialog.dismiss().catch(() => {}));
   page.on('pageerror', (error) => pageErrors.push(error.message));
   page.on('response', (response) => responses.set(response.url(), response));
@@ -88,13 +88,7 @@ test('a search shows the results in Centro, and the pager goes to page 2', async
   assert.match(await centro.locator('body').innerText(), /RESULTADO DE LA BÚSQUEDA/);
   assert.equal(await productForms(centro).count(), 15);
   assert.ok(frame('Arriba').url().endsWith('/arriba.htm'));
-  const total = Number((await centro.locator('body').innerText()).match(/(\d+) artículos/)[1]);
-  const next = nextDocument('Centro');
-  await centro.locator('a', { hasText: /^2\s*$/ }).click();
-  await next;
-  assert.match(centro.url(), /TextoABuscar=CREMA&NumeroPagina=2$/);
-  assert.equal(await productForms(centro).count(), total - 15);
-  assert.equal(await productForms(centro).first().getAttribute('name'), 'prod16');
+  await pageTwo('CREMA');
 });
 
 test('a product goes into the basket, which the inline scripts keep', async () => {

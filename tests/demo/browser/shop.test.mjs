@@ -15,13 +15,14 @@ let page;
 let frame;
 let nextDocument;
 let search;
+let pageTwo;
 const dialogs = [];
 const pageErrors = [];
 
 before(async () => {
   browser = await launchShopBrowser();
   ({ context, page } = browser);
-  ({ frame, nextDocument, search } = shopFrames(page));
+  ({ frame, nextDocument, search, pageTwo } = shopFrames(page));
   page.on('dialog', (dialog) => { dialogs.push(dialog.message()); dialog.dismiss().catch(() => {}); });
   page.on('pageerror', (error) => pageErrors.push(error.message));
   await page.goto(shop);
@@ -63,14 +64,7 @@ test('every picture of a results page shows and every link lands on a real page'
 });
 
 test('the pager goes to page 2', async () => {
-  const centro = frame('Centro');
-  const total = Number((await centro.locator('body').innerText()).match(/(\d+) artículos/)[1]);
-  const next = nextDocument('Centro');
-  await centro.locator('a', { hasText: /^2\s*$/ }).click();
-  await next;
-  assert.match(centro.url(), /TextoABuscar=CREMA&NumeroPagina=2$/);
-  assert.equal(await productForms(centro).count(), total - 15);
-  assert.equal(await productForms(centro).first().getAttribute('name'), 'prod16');
+  await pageTwo('CREMA');
 });
 
 test('accented searches typed in the box find products, and the pager of one goes to page 2', async () => {
@@ -81,16 +75,8 @@ test('accented searches typed in the box find products, and the pager of one goe
     assert.ok(await productForms(centro).count() > 0, `products found for ${text}`);
     assert.match(await centro.locator('body').innerText(), new RegExp(text, 'i'));
   }
-  const centro = frame('Centro');
-  const total = Number((await centro.locator('body').innerText()).match(/(\d+) artículos/)[1]);
-  assert.ok(total > 15, `products for ácido: ${total}`);
-  const next = nextDocument('Centro');
-  await centro.locator('a', { hasText: /^2\s*$/ }).click();
-  await next;
-  assert.match(centro.url(), /TextoABuscar=%C1CIDO&NumeroPagina=2$/);
-  assert.equal(await productForms(centro).count(), total - 15);
-  assert.equal(await productForms(centro).first().getAttribute('name'), 'prod16');
-  assert.match(await centro.locator('body').innerText(), /ácido/i);
+  await pageTwo('%C1CIDO');
+  assert.match(await frame('Centro').locator('body').innerText(), /ácido/i);
 });
 
 test('a category link changes both frames', async () => {
