@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "demo/tools/catalogue_files.h"
+#include "catalogue_import/catalogue_files.h"
 
 // Path relative to the site root -> file content.
 using SiteFiles = std::map<std::string, std::string>;

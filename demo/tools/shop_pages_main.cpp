@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "demo/tools/catalogue_files.h"
+#include "catalogue_import/catalogue_files.h"
 #include "demo/tools/shop_pages.h"
 
 int main(int argc, char** argv) {

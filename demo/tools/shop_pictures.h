@@ -2,7 +2,7 @@
 // The demo shop's images, drawn rather than stored: the spacer, the bullet
 // and the basket button of the results page, the picture shown for products
 // without a photo, the shop's logo, and one picture per product with a photo.
-#include "demo/tools/catalogue_files.h"
+#include "catalogue_import/catalogue_files.h"
 #include "demo/tools/picture.h"
 
 Picture SpacerPicture();   // images/nil.gif, images_frames/nil.gif: 1x1, transparent

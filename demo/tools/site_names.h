@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "demo/tools/catalogue_files.h"
+#include "catalogue_import/catalogue_files.h"
 
 struct SiteNames {
   std::string familyCode;

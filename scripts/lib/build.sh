@@ -1,7 +1,7 @@
 # The programs the demo shop, the cluster and the benchmarks run.
 # shellcheck disable=SC2154  # root is set by lib.sh, which sources this file
 build_targets=(tesmer health catalogue-import shop-pages)
-built_programs=(tesmer.exe health.exe demo/tools/catalogue-import demo/tools/shop-pages)
+built_programs=(tesmer.exe health.exe catalogue_import/catalogue-import demo/tools/shop-pages)
 
 # build_programs FOLDER [CMAKE_OPTIONS...]: configures FOLDER (when it is new or
 # options are given) and builds the programs there.

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "demo/tools/message_list.h"
+#include "catalogue_import/message_list.h"
 
 // The longest catalogue value the program reads.
 inline constexpr std::size_t kMaxValueBytes = 255;

@@ -5,7 +5,7 @@
 # named, and the database keeps the catalogue it had.
 # shellcheck source=tests/support/shell_test.sh
 source "$(dirname "$0")/../support/shell_test.sh"
-db=demo_csv_import
+db=catalogue_csv_import
 rm -rf "${WORK:?set by CMake}"
 mkdir -p "$WORK"
 

@@ -2,7 +2,7 @@
 // table of values refused (where the first refused markup starts and what it
 // is), the tricks a word filter misses among them, and a table of values the
 // shop's catalogues hold, which pass.
-#include "demo/tools/catalogue_markup.h"
+#include "catalogue_import/catalogue_markup.h"
 
 #include <gtest/gtest.h>
 

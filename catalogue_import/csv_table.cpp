@@ -1,4 +1,4 @@
-#include "demo/tools/csv_table.h"
+#include "catalogue_import/csv_table.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "demo/tools/copy_script.h"
+#include "catalogue_import/copy_script.h"
 
 #include <initializer_list>
 #include <string>

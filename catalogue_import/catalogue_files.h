@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "demo/tools/message_list.h"
+#include "catalogue_import/message_list.h"
 
 inline const std::vector<std::string> kDescriptionColumns = {
     "Codigo", "Nombre", "DescripcionCorta", "Marca",  "FotoG",        "FotoP", "Costo",

@@ -21,8 +21,8 @@
 #include <string>
 #include <string_view>
 
-#include "demo/tools/catalogue_files.h"
-#include "demo/tools/copy_script.h"
+#include "catalogue_import/catalogue_files.h"
+#include "catalogue_import/copy_script.h"
 
 namespace {
 

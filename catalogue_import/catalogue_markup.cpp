@@ -1,4 +1,4 @@
-#include "demo/tools/catalogue_markup.h"
+#include "catalogue_import/catalogue_markup.h"
 
 #include <gumbo.h>
 

@@ -1,6 +1,6 @@
 // The two CSV files of a shop's catalogue together, and the load script made
 // from them.
-#include "demo/tools/catalogue_files.h"
+#include "catalogue_import/catalogue_files.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "demo/tools/copy_script.h"
+#include "catalogue_import/copy_script.h"
 
 namespace {
 

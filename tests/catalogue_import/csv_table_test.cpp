@@ -1,6 +1,6 @@
 // Reading one catalogue table from CSV: the layouts a spreadsheet produces,
 // and every kind of bad file, each reported with its line.
-#include "demo/tools/csv_table.h"
+#include "catalogue_import/csv_table.h"
 
 #include <gtest/gtest.h>
 

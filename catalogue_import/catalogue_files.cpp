@@ -1,12 +1,12 @@
-#include "demo/tools/catalogue_files.h"
+#include "catalogue_import/catalogue_files.h"
 
 #include <algorithm>
 #include <fstream>
 #include <unordered_map>
 #include <utility>
 
-#include "demo/tools/csv_table.h"
-#include "demo/tools/catalogue_markup.h"
+#include "catalogue_import/csv_table.h"
+#include "catalogue_import/catalogue_markup.h"
 #include "text/equals_ignore_case.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <ostream>
 
-#include "demo/tools/catalogue_files.h"
+#include "catalogue_import/catalogue_files.h"
 
 class CopyScript {
  public:
