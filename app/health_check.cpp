@@ -1,19 +1,17 @@
 #include "app/health_check.h"
 
 #include "failure/failure.h"
+#include "catalogue/data_source.h"
 #include "catalogue/odbc_connection.h"
 #include "gateway/response_headers.h"
 #include "gateway/response_stream.h"
 
 namespace {
 
-// What the search's record sets connect with.
-constexpr const char* kSearchConnect = "ODBC;DSN=DBTorvane";
-
 bool DataSourceOpens() {
   try {
     OdbcConnection connection;
-    return connection.Open({}, false, false, kSearchConnect, false);
+    return connection.Open({}, false, false, kDataSourceConnect, false);
   } catch (const Failure&) {
     return false;
   }

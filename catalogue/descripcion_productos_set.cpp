@@ -1,8 +1,10 @@
 #include "catalogue/descripcion_productos_set.h"
 
+#include "catalogue/data_source.h"
+
 DescripcionProductosSet::DescripcionProductosSet() { m_nClassOpenType = keysetDriven; }
 
-std::string DescripcionProductosSet::DefaultConnect() const { return "ODBC;DSN=DBTorvane"; }
+std::string DescripcionProductosSet::DefaultConnect() const { return kDataSourceConnect; }
 
 std::string DescripcionProductosSet::DefaultSQL() const { return "[DescripcionProductos]"; }
 

@@ -1,8 +1,10 @@
 #include "catalogue/productos_set.h"
 
+#include "catalogue/data_source.h"
+
 ProductosSet::ProductosSet() { m_nClassOpenType = keysetDriven; }
 
-std::string ProductosSet::DefaultConnect() const { return "ODBC;DSN=DBTorvane"; }
+std::string ProductosSet::DefaultConnect() const { return kDataSourceConnect; }
 
 // Never composed: the search always opens the set with a statement of its own.
 std::string ProductosSet::DefaultSQL() const { return "[Productos]"; }

@@ -1,6 +1,7 @@
 #include "catalogue/search_queries.h"
 
 #include "catalogue/catalogue_objects.h"
+#include "catalogue/data_source.h"
 #include "catalogue/odbc_connection.h"
 
 namespace {
@@ -15,7 +16,10 @@ std::string AsLiteralContent(const std::string& text) {
   return out;
 }
 
-// The statement run on ClassificationSet for a search mode.
+// The statement run on ClassificationSet for a search mode. The search runs
+// mode 1 alone (the family and group pairs); modes 2 to 4 (the codes of a
+// section, a family or a group) are not reached by it and stay as the
+// interface of OpenSearchQueries.
 std::string ClassificationStatement(int searchMode, const std::string& searchText) {
   switch (searchMode) {
     case 1:
@@ -41,7 +45,7 @@ bool CheckDatabase() {
     OdbcConnection connection;
     // Names the data source twice (in the connect string and by name); the
     // driver manager takes the first. Only a failure is looked at.
-    connection.Open("DBTorvane", false, false, "ODBC;DSN=DBTorvane", false);
+    connection.Open(kDataSourceName, false, false, kDataSourceConnect, false);
   } catch (...) {
     return false;
   }

@@ -1,7 +1,8 @@
 #pragma once
 // Saving the request (the eighteen environment texts, contentLength and the
 // form entries) to a capture file and restoring it, so a request can be
-// replayed without the web server.
+// replayed without the web server. The search uses neither: both are kept as
+// the CGI layer's interface, tested, and reached by no request.
 //
 // File layout, with no header or padding: 18 text records in the order of
 // kCgiVariables, contentLength as 4 bytes (signed, little-endian), then a name

@@ -17,6 +17,7 @@
 #include <set>
 #include <sstream>
 
+#include "catalogue/data_source.h"
 #include "catalogue/database_failure.h"
 #include "catalogue/search_queries.h"
 #include "tests/catalogue/failure_code.h"
@@ -65,7 +66,7 @@ class PairSet : public RecordSet {
   std::string A, B;
 
  protected:
-  std::string DefaultConnect() const override { return "ODBC;DSN=DBTorvane"; }
+  std::string DefaultConnect() const override { return kDataSourceConnect; }
   void ExchangeFields(FieldExchange& exchange) override {
     exchange.SetFieldType(FieldExchange::OutputColumn);
     exchange.Text("[A]", A);
