@@ -11,6 +11,7 @@
 #   env.sh       reading another script's KEY=value lines
 #   cgid.sh      when Apache's CGI daemon is ready for requests
 #   pgbouncer.sh starting the connection poolers, their pids
+#   shoppers.sh  a bounded load of shoppers who retry a failed connection once
 lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$lib/../.." && pwd)
 # shellcheck disable=SC2034  # for the scripts that source this
@@ -35,3 +36,5 @@ source "$lib/env.sh"
 source "$lib/cgid.sh"
 # shellcheck source=scripts/lib/pgbouncer.sh
 source "$lib/pgbouncer.sh"
+# shellcheck source=scripts/lib/shoppers.sh
+source "$lib/shoppers.sh"
