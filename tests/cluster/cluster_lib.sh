@@ -28,11 +28,31 @@ direct_page() {
   rm -f "$2.cgi"
 }
 
-stats_socket=${parts[STATS_SOCKET]}
+# The edge node holding the shop's address now (1 or 2; fails when none does).
+holder() {
+  local n
+  for n in 1 2; do
+    ip -n "${parts[EDGE${n}_NAMESPACE]}" -4 -o addr show dev eth0 2>/dev/null |
+      grep -qF " ${parts[SHOP_ADDRESS]}/" && { echo "$n"; return 0; }
+  done
+  return 1
+}
+
+# stats_socket SERVER: the statistics of the HAProxy that checks SERVER: the
+# catalogue balancer for a standby, the edge node holding the shop's address
+# for a web server (and for the shop's totals).
+stats_socket() {
+  local n
+  case $1 in
+    standby*) echo "${parts[STATS_SOCKET]}" ;;
+    *) n=$(holder) && echo "${parts[EDGE${n}_STATS_SOCKET]}" ;;
+  esac
+}
+
 # server_stat SERVER COLUMN: a column of HAProxy's statistics for server SERVER
 # (web1, web2, standby1, standby2).
 server_stat() {
-  curl -s --max-time 2 --unix-socket "$stats_socket" 'http://haproxy/;csv' |
+  curl -s --max-time 2 --unix-socket "$(stats_socket "$1")" 'http://haproxy/;csv' |
     awk -F, -v s="$1" -v c="$2" '$2 == s { print $c }'
 }
 # What HAProxy sees of server $1: UP, DOWN, ...
@@ -106,9 +126,10 @@ member_psql() {
   psql -X -q -At -h "${parts[${key}_SOCKET_FOLDER]}" -p "${parts[${key}_PORT]}" -U postgres -d torvane "${@:2}"
 }
 
-# Requests HAProxy has sent again to another web server so far.
+# Requests the edge node holding the shop's address has sent again to another
+# web server so far.
 retried_total() {
-  curl -s --max-time 2 --unix-socket "$stats_socket" 'http://haproxy/;csv' |
+  curl -s --max-time 2 --unix-socket "$(stats_socket web)" 'http://haproxy/;csv' |
     awk -F, '$1 == "web" && $2 == "BACKEND" { print $16 + 0 }'
 }
 
