@@ -9,7 +9,6 @@
 #   build.sh     building the programs the demo and the benchmarks run
 #   template.sh  configuration files from templates, replaced in one step
 #   env.sh       reading another script's KEY=value lines
-#   cgid.sh      when Apache's CGI daemon is ready for requests
 #   pgbouncer.sh starting the connection poolers, their pids
 lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$lib/../.." && pwd)
@@ -31,7 +30,7 @@ source "$lib/build.sh"
 source "$lib/template.sh"
 # shellcheck source=scripts/lib/env.sh
 source "$lib/env.sh"
-# shellcheck source=scripts/lib/cgid.sh
-source "$lib/cgid.sh"
+# shellcheck source=web/apache/instance.sh
+source "$root/web/apache/instance.sh"
 # shellcheck source=scripts/lib/pgbouncer.sh
 source "$lib/pgbouncer.sh"
