@@ -10,6 +10,8 @@
 #   template.sh  configuration files from templates, replaced in one step
 #   env.sh       reading another script's KEY=value lines
 #   pgbouncer.sh starting the connection poolers, their pids
+#   web.sh       the kinds of web server (web/<kind>/): instances of our own,
+#                Debian's services
 lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$lib/../.." && pwd)
 # shellcheck disable=SC2034  # for the scripts that source this
@@ -30,7 +32,7 @@ source "$lib/build.sh"
 source "$lib/template.sh"
 # shellcheck source=scripts/lib/env.sh
 source "$lib/env.sh"
-# shellcheck source=web/apache/instance.sh
-source "$root/web/apache/instance.sh"
 # shellcheck source=scripts/lib/pgbouncer.sh
 source "$lib/pgbouncer.sh"
+# shellcheck source=scripts/lib/web.sh
+source "$lib/web.sh"
