@@ -26,7 +26,9 @@
 # configuration enabled, as docs/DEPLOYMENT.md tells an administrator.
 #   <kind>_service_enable            the package's configuration enabled
 #   <kind>_service_listen PORT       listening on 127.0.0.1:PORT only
-#   <kind>_service_start, <kind>_service_stop
+#   <kind>_service_restart           (re)started with that configuration, whether it
+#                                    ran or not
+#   <kind>_service_stop
 #   <kind>_service_check             the server's own check of its configuration
 #   <kind>_service_disable           the package's configuration disabled again
 #   <kind>_service_program_stderr    what the program wrote on its standard error

@@ -14,7 +14,7 @@ apache_service_listen() {
   sed -i "s/^<VirtualHost \*:80>\$/<VirtualHost *:$1>/" /etc/apache2/sites-available/000-default.conf
 }
 
-apache_service_start() { service apache2 start; }
+apache_service_restart() { service apache2 restart; }
 apache_service_stop() { service apache2 stop; }
 apache_service_check() { apache2ctl configtest; }
 apache_service_disable() { a2disconf -q torvane-search; }

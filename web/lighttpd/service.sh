@@ -11,7 +11,7 @@ lighttpd_service_listen() {
     /etc/lighttpd/lighttpd.conf
 }
 
-lighttpd_service_start() { service lighttpd start; }
+lighttpd_service_restart() { service lighttpd restart; }
 lighttpd_service_stop() { service lighttpd stop; }
 lighttpd_service_check() { lighttpd -tt -f /etc/lighttpd/lighttpd.conf; }
 lighttpd_service_disable() { lighty-disable-mod torvane-search; }
