@@ -146,7 +146,8 @@ expect "and on no TCP port" test -z "$(ss -Hltnp | grep pgbouncer)"
 # --- 5. The catalogue.
 expect "torvane-catalogue import of the sample" quiet torvane-catalogue import "$root/demo/catalogue"
 status=$(torvane-catalogue status 2>&1)
-expect "torvane-catalogue status: ${status//$'\n'/; }" grep -q "^products: 309\$" <<<"$status"
+expect "torvane-catalogue status, $(seconds_since "$install_start") s after apt-get install: ${status//$'\n'/; }" \
+  grep -q "^products: 309\$" <<<"$status"
 
 # --- 6. The offers: the fragment the demo's page maker makes from the catalogue.
 "$SHOP_PAGES" "$root/demo/catalogue" "$WORK/site" >/dev/null 2>&1
