@@ -107,6 +107,9 @@ for name in columns script repeated empty; do
   expect "$name: check and import both refuse it ($checked, $imported), with the same errors: $(head -n 1 "$WORK/$name.import.errors")" \
     refused_alike "$name" "$checked" "$imported"
 done
+catalogue import --check "$root/demo/catalogue" >/dev/null 2>"$WORK/import-check.err"
+expect "import refuses the checker's --check, which writes no load script: $(cat "$WORK/import-check.err")" \
+  grep -qF 'torvane-catalogue check FOLDER' "$WORK/import-check.err"
 expect "the refused imports left the catalogue as it was" \
   test "$(query 'SELECT md5(string_agg(d::text, chr(10) ORDER BY d."Codigo")) FROM "DescripcionProductos" d')" = "$snapshot"
 expect "check accepts the sample" catalogue check "$root/demo/catalogue"
