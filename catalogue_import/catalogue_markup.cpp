@@ -121,7 +121,7 @@ struct TagSpan {
   std::size_t end;
 };
 
-const std::string kStructureWhy = "a value closes every tag it opens, innermost first, and nothing else";
+constexpr std::string_view kStructureWhy = "a value closes every tag it opens, innermost first, and nothing else";
 
 std::string MarkupWhy() { return "catalogue values may hold text, entities and " + AllowedMarkup(); }
 
@@ -143,7 +143,7 @@ class TreeCheck {
     for (unsigned i = 0; i < element.children.length; ++i) {
       Walk(*static_cast<const GumboNode*>(element.children.data[i]));
     }
-    if (written && element.original_end_tag.length != 0 && (node.parse_flags & GUMBO_INSERTION_IMPLICIT_END_TAG) == 0) {
+    if (written && ClosedByItsEndTag(node)) {
       const std::string_view tag(element.original_end_tag.data, element.original_end_tag.length);
       const std::size_t start = Offset(tag.data());
       const std::string name = NameAt(tag, 0);
@@ -158,6 +158,15 @@ class TreeCheck {
 
  private:
   std::size_t Offset(const char* at) const { return static_cast<std::size_t>(at - m_text.data()); }
+
+  // Whether the element ends at an end tag of its own name in the value.
+  static bool ClosedByItsEndTag(const GumboNode& node) {
+    const GumboElement& element = node.v.element;
+    const std::string_view end(element.original_end_tag.data, element.original_end_tag.length);
+    const std::string_view start(element.original_tag.data, element.original_tag.length);
+    return (node.parse_flags & GUMBO_INSERTION_IMPLICIT_END_TAG) == 0 && end.starts_with("</") &&
+           NameAt(end, 0) == NameAt(start, 0);
+  }
 
   // Checks the element itself; true when its start tag is the value's own
   // and stands where it was written (its span then taken).
@@ -178,11 +187,9 @@ class TreeCheck {
       m_found.push_back({start, "the tag <" + name + ">", MarkupWhy()});
     } else {
       Attributes(element, *allowed, start, tag);
-      const bool closed =
-          element.original_end_tag.length != 0 && (node.parse_flags & GUMBO_INSERTION_IMPLICIT_END_TAG) == 0;
-      if (!allowed->isVoid && !closed) {
+      if (!allowed->isVoid && !ClosedByItsEndTag(node)) {
         m_found.push_back({start, "the tag <" + name + ">, which the value does not close",
-                           "the page after the value would be inside it; " + kStructureWhy});
+                           "the page after the value would be inside it; " + std::string(kStructureWhy)});
       }
     }
     m_spans.push_back({start, start + tag.size()});
@@ -232,7 +239,7 @@ void FindUnclaimedTags(std::string_view text, const std::vector<TagSpan>& spans,
       continue;
     }
     if (next < spans.size() && spans[next].start < at) {
-      found.push_back({spans[next].start, "markup the browser would rearrange", kStructureWhy});
+      found.push_back({spans[next].start, "markup the browser would rearrange", std::string(kStructureWhy)});
       return;
     }
     if (!StartsToken(text, at)) {
@@ -254,9 +261,12 @@ void FindUnclaimedTags(std::string_view text, const std::vector<TagSpan>& spans,
       found.push_back({at, "the tag <" + name + ">", MarkupWhy()});
     } else {
       found.push_back({at, "the tag <" + name + ">, which the browser would not keep where it is written",
-                       kStructureWhy});
+                       std::string(kStructureWhy)});
     }
     ++at;
+  }
+  if (next < spans.size()) {
+    found.push_back({spans[next].start, "markup the browser would rearrange", std::string(kStructureWhy)});
   }
 }
 

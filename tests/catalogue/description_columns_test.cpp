@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,11 +20,15 @@ std::string FileText(const std::string& path) {
   return text.str();
 }
 
-// Every match of `pattern`'s first group in `text`, in order.
-std::vector<std::string> Matches(const std::string& text, const std::regex& pattern) {
+// Every text in double quotes that follows `lead` in `text`, in order.
+std::vector<std::string> QuotedAfter(const std::string& text, const std::string& lead) {
   std::vector<std::string> found;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it) {
-    found.push_back((*it)[1]);
+  for (auto at = text.find(lead + '"'); at != std::string::npos; at = text.find(lead + '"', at)) {
+    const auto start = at + lead.size() + 1;
+    const auto end = text.find('"', start);
+    if (end == std::string::npos) break;
+    found.push_back(text.substr(start, end - start));
+    at = end + 1;
   }
   return found;
 }
@@ -41,14 +44,14 @@ TEST(DescriptionColumns, AreTheSchemasAndTheSampleGeneratorsInTheirOrder) {
   const auto table = schema.find("CREATE TABLE \"DescripcionProductos\" (");
   ASSERT_NE(table, std::string::npos);
   const std::string body = schema.substr(table, schema.find(");", table) - table);
-  // The quoted columns; the generated lower-case copies for the sort are not quoted.
-  EXPECT_EQ(Matches(body, std::regex("\n  \"(\\w+)\" +text")), ColumnNames());
+  // The quoted columns, one a line; the generated lower-case copies for the sort are not quoted.
+  EXPECT_EQ(QuotedAfter(body, "\n  "), ColumnNames());
 
   const std::string generator = FileText(std::string(TORVANE_SOURCE_DIR) + "/demo/catalogue/make_sample.py");
   const auto header = generator.find("DESCRIPTION_HEADER = [");
   ASSERT_NE(header, std::string::npos);
   const std::string list = generator.substr(header, generator.find(']', header) - header);
-  EXPECT_EQ(Matches(list, std::regex("\"(\\w+)\"")), ColumnNames());
+  EXPECT_EQ(QuotedAfter(list, ""), ColumnNames());
 }
 
 }  // namespace
