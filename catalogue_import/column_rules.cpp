@@ -67,7 +67,8 @@ std::string Quoted(std::string_view column, std::string_view value) {
 }
 
 const char* const kPriceForm =
-    "pesetas in digits, a dot before each group of three and a comma before decimals (850, 1.250 or 12,50)";
+    "pesetas in digits (at most nine), a dot before each group of three and a comma before decimals (850, 1.250 "
+    "or 12,50)";
 
 std::optional<std::string> CodeProblem(std::string_view column, std::string_view value) {
   if (value.empty()) return std::string(column) + " is empty";

@@ -166,7 +166,8 @@ const std::string kClosesThePage =
     "it would close an element of the page around the value (a cell, a row, the table, the basket's form, the link)" +
     kRemove;
 const std::string kPriceForm =
-    "pesetas in digits, a dot before each group of three and a comma before decimals (850, 1.250 or 12,50)";
+    "pesetas in digits (at most nine), a dot before each group of three and a comma before decimals (850, 1.250 "
+    "or 12,50)";
 const std::string kLine4 = "DescripcionProductos.csv line 4: ";
 const std::string kClassificationLine4 = "Productos.csv line 4: ";
 
