@@ -1,7 +1,8 @@
 #include "catalogue/descripcion_productos_set.h"
 
-#include "catalogue/data_source.h"
 #include <vector>
+
+#include "catalogue/data_source.h"
 
 namespace {
 
