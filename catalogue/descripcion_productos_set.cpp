@@ -1,6 +1,23 @@
 #include "catalogue/descripcion_productos_set.h"
 
+#include <vector>
+
 #include "catalogue/data_source.h"
+
+namespace {
+
+// Each column's name as the statement writes it, "[Codigo]", in column order;
+// made once, as every fetched row walks the fields again.
+const std::vector<std::string>& BracketedColumnNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> bracketed;
+    for (const DescriptionColumn& column : kDescriptionColumns) bracketed.push_back("[" + std::string(column.name) + "]");
+    return bracketed;
+  }();
+  return names;
+}
+
+}  // namespace
 
 DescripcionProductosSet::DescripcionProductosSet() { m_nClassOpenType = keysetDriven; }
 
@@ -11,18 +28,8 @@ std::string DescripcionProductosSet::DefaultSQL() const { return "[DescripcionPr
 // Every column is declared, selected and fetched, also those the page never shows.
 void DescripcionProductosSet::ExchangeFields(FieldExchange& exchange) {
   exchange.SetFieldType(FieldExchange::OutputColumn);
-  exchange.Text("[Codigo]", Codigo);
-  exchange.Text("[Nombre]", Nombre);
-  exchange.Text("[DescripcionCorta]", DescripcionCorta);
-  exchange.Text("[Marca]", Marca);
-  exchange.Text("[FotoG]", FotoG);
-  exchange.Text("[FotoP]", FotoP);
-  exchange.Text("[Costo]", Costo);
-  exchange.Text("[PVP]", PVP);
-  exchange.Text("[IVA]", IVA);
-  exchange.Text("[Descuento]", Descuento);
-  exchange.Text("[Oferta]", Oferta);
-  exchange.Text("[PlazoEntrega]", PlazoEntrega);
-  exchange.Text("[Stock]", Stock);
-  exchange.Text("[Ponderacion]", Ponderacion);
+  const std::vector<std::string>& names = BracketedColumnNames();
+  for (std::size_t i = 0; i < kDescriptionColumns.size(); ++i) {
+    exchange.Text(names[i].c_str(), this->*kDescriptionColumns[i].field);
+  }
 }

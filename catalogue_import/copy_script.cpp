@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -26,9 +27,15 @@ void WriteRow(std::ostream& out, std::initializer_list<const std::string*> value
   out << line;
 }
 
-constexpr const char* kDescriptionColumnList =
-    "\"Codigo\", \"Nombre\", \"DescripcionCorta\", \"Marca\", \"FotoG\", \"FotoP\", \"Costo\", \"PVP\", \"IVA\", "
-    "\"Descuento\", \"Oferta\", \"PlazoEntrega\", \"Stock\", \"Ponderacion\"";
+// The description columns, each quoted and followed by `after`, separated by ", ".
+std::string DescriptionColumnList(std::string_view after = "") {
+  std::string list;
+  for (const DescriptionColumn& column : kDescriptionColumns) {
+    if (!list.empty()) list += ", ";
+    list += "\"" + std::string(column.name) + "\"" + std::string(after);
+  }
+  return list;
+}
 
 }  // namespace
 
@@ -38,25 +45,28 @@ CopyScript::CopyScript(std::ostream& out) : m_out(out) {
   // are written to the table in the order of the search's sorted read, so
   // that the server finds them in that order instead of sorting the whole
   // table on every search.
-  m_out << "CREATE TEMPORARY TABLE incoming_descriptions (file_order integer, \"Codigo\" text, \"Nombre\" text, "
-           "\"DescripcionCorta\" text, \"Marca\" text, \"FotoG\" text, \"FotoP\" text, \"Costo\" text, \"PVP\" text, "
-           "\"IVA\" text, \"Descuento\" text, \"Oferta\" text, \"PlazoEntrega\" text, \"Stock\" text, \"Ponderacion\" "
-           "text) ON COMMIT DROP;\n"
-        << "COPY incoming_descriptions (file_order, " << kDescriptionColumnList << ") FROM STDIN;\n";
+  m_out << "CREATE TEMPORARY TABLE incoming_descriptions (file_order integer, " << DescriptionColumnList(" text")
+        << ") ON COMMIT DROP;\n"
+        << "COPY incoming_descriptions (file_order, " << DescriptionColumnList() << ") FROM STDIN;\n";
 }
 
-void CopyScript::Add(const Product& p) {
-  const std::string number = std::to_string(++m_products);
-  WriteRow(m_out, {&number, &p.Codigo, &p.Nombre, &p.DescripcionCorta, &p.Marca, &p.FotoG, &p.FotoP, &p.Costo, &p.PVP,
-                   &p.IVA, &p.Descuento, &p.Oferta, &p.PlazoEntrega, &p.Stock, &p.Ponderacion});
+void CopyScript::Add(const Product& product) {
+  std::string line = std::to_string(++m_products);
+  for (const DescriptionColumn& column : kDescriptionColumns) {
+    line += '\t';
+    AppendValue(line, product.*column.field);
+  }
+  line += '\n';
+  m_out << line;
 }
 
 void CopyScript::EndProducts() {
   if (m_productsEnded) return;
   m_productsEnded = true;
+  const std::string columns = DescriptionColumnList();
   m_out << "\\.\n"
-        << "INSERT INTO \"DescripcionProductos\" (" << kDescriptionColumnList << ")\n  SELECT "
-        << kDescriptionColumnList << "\n  FROM incoming_descriptions ORDER BY \"FotoP\" DESC, \"Nombre\", file_order;\n"
+        << "INSERT INTO \"DescripcionProductos\" (" << columns << ")\n  SELECT " << columns
+        << "\n  FROM incoming_descriptions ORDER BY \"FotoP\" DESC, \"Nombre\", file_order;\n"
         << "COPY productos (codigo, seccion, familia, grupo) FROM STDIN;\n";
 }
 

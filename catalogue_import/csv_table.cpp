@@ -1,66 +1,10 @@
 #include "catalogue_import/csv_table.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
-#include <optional>
 
 #include "text/equals_ignore_case.h"
 
 namespace {
-
-std::string Hex(unsigned char byte) {
-  std::array<char, 8> text{};
-  std::snprintf(text.data(), text.size(), "0x%02X", byte);
-  return text.data();
-}
-
-// Length of a well-formed UTF-8 sequence of two to four bytes at `at`, or 0.
-// Spanish text in Latin-1 never holds one: "Ã³" is "ó" saved as UTF-8.
-std::size_t Utf8SequenceAt(std::string_view line, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(line[at]);
-  std::size_t length = 0;
-  if (lead >= 0xC2 && lead <= 0xDF)
-    length = 2;
-  else if (lead >= 0xE0 && lead <= 0xEF)
-    length = 3;
-  else if (lead >= 0xF0 && lead <= 0xF4)
-    length = 4;
-  else
-    return 0;
-  if (at + length > line.size()) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(line[at + i]);
-    if (next < 0x80 || next > 0xBF) return 0;
-  }
-  return length;
-}
-
-// The first reason `line` is not Latin-1 text, or nothing. A tab passes: it
-// may be the separator, and inside a value the value check catches it.
-std::optional<std::string> EncodingProblem(std::string_view line) {
-  for (std::size_t at = 0; at < line.size(); ++at) {
-    const auto byte = static_cast<unsigned char>(line[at]);
-    if (const std::size_t length = Utf8SequenceAt(line, at); length != 0) {
-      std::string bytes;
-      for (std::size_t i = 0; i < length; ++i) {
-        if (i != 0) bytes += ' ';
-        bytes += Hex(static_cast<unsigned char>(line[at + i]));
-      }
-      return "the file looks like UTF-8 (bytes " + bytes + " at column " + std::to_string(at + 1) +
-             "); save it as Latin-1 (ISO-8859-1)";
-    }
-    if (byte >= 0x80 && byte <= 0x9F) {
-      return "byte " + Hex(byte) + " at column " + std::to_string(at + 1) +
-             " is no Latin-1 character (Windows-1252 quotes, dashes or the euro sign?); save the file as Latin-1 "
-             "(ISO-8859-1)";
-    }
-    if ((byte < 0x20 && byte != '\t') || byte == 0x7F) {
-      return "control byte " + Hex(byte) + " at column " + std::to_string(at + 1);
-    }
-  }
-  return std::nullopt;
-}
 
 struct SplitResult {
   std::vector<std::string> values;
@@ -142,31 +86,40 @@ std::vector<std::size_t> MatchHeader(const std::vector<std::string>& header, con
 }  // namespace
 
 CsvReader::CsvReader(std::istream& in, std::string_view fileName, const std::vector<std::string>& columns,
-                     MessageList& errors)
-    : m_in(in), m_fileName(fileName), m_columns(columns), m_errors(errors) {}
+                     TextEncoding encoding, MessageList& errors)
+    : m_in(in), m_fileName(fileName), m_columns(columns), m_encoding(encoding), m_errors(errors) {}
 
 void CsvReader::Report(const std::string& message) {
   m_errors.Add(m_fileName + " line " + std::to_string(m_lineNumber) + ": " + message);
 }
 
-// The next line into m_line, without its line end; false at the end of the
+// The next line into m_raw, without its line end; false at the end of the
 // file. Of a line longer than kMaxLineBytes only that much is kept.
 bool CsvReader::ReadLine() {
-  m_line.clear();
+  m_raw.clear();
   m_lineTooLong = false;
   std::streambuf& in = *m_in.rdbuf();
   auto next = in.sbumpc();
   if (next == std::char_traits<char>::eof()) return false;
   ++m_lineNumber;
   for (; next != std::char_traits<char>::eof() && next != '\n'; next = in.sbumpc()) {
-    if (m_line.size() < kMaxLineBytes) {
-      m_line += std::char_traits<char>::to_char_type(next);
+    if (m_raw.size() < kMaxLineBytes) {
+      m_raw += std::char_traits<char>::to_char_type(next);
     } else {
       m_lineTooLong = true;
     }
   }
-  if (m_line.ends_with('\r')) m_line.pop_back();
+  if (m_raw.ends_with('\r')) m_raw.pop_back();
   return true;
+}
+
+// The line read as Latin-1 into m_line; false, with the problem reported, when
+// it holds a character that is no Latin-1 text.
+bool CsvReader::ConvertLine() {
+  std::string problem;
+  if (LineToLatin1(m_raw, m_encoding, m_line, problem)) return true;
+  Report(problem);
+  return false;
 }
 
 // Reads up to the header row and matches it to the table's columns; false,
@@ -174,16 +127,17 @@ bool CsvReader::ReadLine() {
 bool CsvReader::ReadHeader() {
   bool first = true;
   while (ReadLine()) {
-    if (first && m_line.starts_with("\xEF\xBB\xBF")) {
-      Report("the file starts with a UTF-8 byte order mark; save it as Latin-1 (ISO-8859-1)");
-      return false;
+    if (first && m_raw.starts_with(kUtf8ByteOrderMark)) {
+      if (m_encoding != TextEncoding::Utf8) {
+        Report("the file starts with a UTF-8 byte order mark, but is read as " +
+               std::string(EncodingName(m_encoding)) + "; --encoding utf-8 reads it as UTF-8");
+        return false;
+      }
+      m_raw.erase(0, kUtf8ByteOrderMark.size());
     }
     first = false;
-    if (m_line.empty()) continue;
-    if (const auto problem = EncodingProblem(m_line)) {
-      Report(*problem);
-      return false;
-    }
+    if (m_raw.empty()) continue;
+    if (!ConvertLine()) return false;
     for (const char candidate : {';', ',', '\t'}) {
       const SplitResult header = SplitLine(m_line, candidate);
       if (header.error.empty()) m_order = MatchHeader(header.values, m_columns);
@@ -212,11 +166,7 @@ bool CsvReader::Next(CsvRow& row) {
       Report("the line is longer than " + std::to_string(kMaxLineBytes) + " bytes; no row of this table is");
       continue;
     }
-    if (m_line.empty()) continue;
-    if (const auto problem = EncodingProblem(m_line)) {
-      Report(*problem);
-      continue;
-    }
+    if (m_raw.empty() || !ConvertLine()) continue;
     SplitResult split = SplitLine(m_line, m_separator);
     if (!split.error.empty()) {
       Report(split.error);

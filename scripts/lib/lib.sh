@@ -9,8 +9,9 @@
 #   build.sh     building the programs the demo and the benchmarks run
 #   template.sh  configuration files from templates, replaced in one step
 #   env.sh       reading another script's KEY=value lines
-#   cgid.sh      when Apache's CGI daemon is ready for requests
 #   pgbouncer.sh starting the connection poolers, their pids
+#   web.sh       the kinds of web server (web/<kind>/): instances of our own,
+#                Debian's services
 #   shoppers.sh  a bounded load of shoppers who retry a failed connection once
 lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$lib/../.." && pwd)
@@ -32,9 +33,9 @@ source "$lib/build.sh"
 source "$lib/template.sh"
 # shellcheck source=scripts/lib/env.sh
 source "$lib/env.sh"
-# shellcheck source=scripts/lib/cgid.sh
-source "$lib/cgid.sh"
 # shellcheck source=scripts/lib/pgbouncer.sh
 source "$lib/pgbouncer.sh"
+# shellcheck source=scripts/lib/web.sh
+source "$lib/web.sh"
 # shellcheck source=scripts/lib/shoppers.sh
 source "$lib/shoppers.sh"

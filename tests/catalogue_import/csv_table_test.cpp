@@ -24,7 +24,7 @@ struct Table {
 Table Read(const std::string& bytes) {
   std::istringstream in(bytes);
   Table table;
-  CsvReader reader(in, "Productos.csv", kColumns, table.errors);
+  CsvReader reader(in, "Productos.csv", kColumns, TextEncoding::Latin1, table.errors);
   CsvRow row;
   while (reader.Next(row)) table.rows.push_back(row);
   return table;
@@ -99,16 +99,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "Productos.csv line 2: 5 values, but the header names 4 columns"},
         BadCase{"ValueOver255Bytes", kHeader + "\n1;S;" + std::string(256, 'f') + ";G\n",
                 "Productos.csv line 3: Familia is 256 bytes long; at most 255 are allowed"},
-        BadCase{"Utf8Text", kHeader + "1;S;FD01-Protecci\xC3\xB3n;G\n",
-                "Productos.csv line 2: the file looks like UTF-8 (bytes 0xC3 0xB3 at column 18); save it as Latin-1 "
-                "(ISO-8859-1)"},
-        BadCase{"Utf8ByteOrderMark", "\xEF\xBB\xBF" + kHeader,
-                "Productos.csv line 1: the file starts with a UTF-8 byte order mark; save it as Latin-1 (ISO-8859-1)"},
-        BadCase{"Windows1252Quote",
+        BadCase{"Utf8ByteOrderMarkReadAsLatin1", "\xEF\xBB\xBF" + kHeader,
+                "Productos.csv line 1: the file starts with a UTF-8 byte order mark, but is read as Latin-1; "
+                "--encoding utf-8 reads it as UTF-8"},
+        BadCase{"Windows1252QuoteReadAsLatin1",
                 kHeader + "1;S;\x93"
                           "F\x94;G\n",
                 "Productos.csv line 2: byte 0x93 at column 5 is no Latin-1 character (Windows-1252 quotes, dashes or "
-                "the euro sign?); save the file as Latin-1 (ISO-8859-1)"},
+                "the euro sign?); --encoding windows-1252 reads the file as Windows-1252"},
         BadCase{"ZeroByte", kHeader + "1;S;F" + std::string(1, '\0') + ";G\n",
                 "Productos.csv line 2: control byte 0x00 at column 6"},
         BadCase{"LineLongerThanAnyRow", kHeader + "1;S;F;" + std::string(kMaxLineBytes, 'g') + "\n",

@@ -1,13 +1,16 @@
 // The demo shop in a real browser: Debian's Chromium, headless, driven by
 // playwright-core. SHOP_URL is the shop's address, SCREENSHOT where the
-// picture of a results page goes.
+// picture of a results page goes, MARKUP_PAGE the shop's path of a results
+// page made from a catalogue of markup (shop_browser_test.sh).
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchShopBrowser, shopFrames, productForms } from './shop_frames.mjs';
 
 const shop = process.env.SHOP_URL;
 const screenshot = process.env.SCREENSHOT;
+const markupPage = process.env.MARKUP_PAGE;
 assert.ok(shop, 'SHOP_URL names the running demo shop');
+assert.ok(markupPage, 'MARKUP_PAGE names the results page of the markup catalogue');
 
 let browser;
 let context;
@@ -142,6 +145,62 @@ test('a picture of a results page with a basket', async () => {
   await search('crema');
   await frame('Arriba').locator('#lineas-cesta').waitFor();
   if (screenshot) await page.screenshot({ path: screenshot });
+});
+
+// MARKUP_PAGE: a results page of a catalogue holding every kind of markup the
+// catalogue import accepts, in names, descriptions, families and groups.
+test('a results page holding every accepted markup keeps its table, its forms and its basket', async () => {
+  await page.evaluate(() => localStorage.clear());
+  const centro = frame('Centro');
+  const arriba = nextDocument('Arriba');
+  await centro.goto(new URL(markupPage, shop).href);
+  await (await arriba).waitForSelector('#cesta .vacia');
+
+  const structure = await centro.evaluate(() => {
+    const banner = [...document.querySelectorAll('td')].find((cell) => /RESULTADO DE LA B/.test(cell.textContent) &&
+      !cell.querySelector('td'));
+    const results = banner.closest('table');
+    const buttons = [...document.querySelectorAll('input[type=image][value=comprar]')];
+    const links = [...results.querySelectorAll('a[href^="javascript:"]')].map((link) => link.getAttribute('href'));
+    return {
+      productRows: [...results.rows].filter((row) => row.querySelector('input[type=image][value=comprar]')).length,
+      buttonsOutsideTheTable: buttons.filter((button) => !results.contains(button)).length,
+      familyLinks: links.filter((href) => /Ostrel\/FZ\d\d\.htm'/.test(href)).length,
+      groupLinks: links.filter((href) => /Ostrel\/GZ\d{4}\.htm'/.test(href)).length,
+      forms: [...document.forms].filter((form) => form.name.startsWith('prod'))
+        .map((form) => ({ name: form.name, fields: [...form.elements].map((field) => field.name) })),
+      // What each basket button's row shows: its product's page (from the
+      // row's own link) and the price the shopper pays.
+      rows: buttons.map((button) => {
+        const row = button.closest('tr');
+        const prices = [...row.cells[2].textContent.matchAll(/([\d.,]+)\s*pts/g)];
+        return {
+          page: row.querySelector('a').getAttribute('href').match(/Ostrel\/([^']+)'/)[1],
+          price: `${prices[prices.length - 1][1]} pts`,
+        };
+      }),
+    };
+  });
+  assert.equal(structure.productRows, 15);
+  assert.equal(structure.buttonsOutsideTheTable, 0);
+  assert.equal(structure.familyLinks, 2);
+  assert.equal(structure.groupLinks, 4);
+  assert.deepEqual(structure.forms, structure.forms.map((_, i) => ({
+    name: `prod${i + 1}`, fields: [`num${i + 1}`, `code${i + 1}`, `name${i + 1}`, `precio${i + 1}`],
+  })));
+  assert.equal(structure.forms.length, 15);
+
+  // Each basket button adds its own product, at its own price.
+  const lines = frame('Arriba').locator('#lineas-cesta tr.linea');
+  const buttons = centro.locator('input[type=image][value=comprar]');
+  for (const [i, row] of structure.rows.entries()) {
+    await buttons.nth(i).click();
+    const line = lines.nth(i);
+    await line.waitFor();
+    assert.ok((await line.locator('td.nombre a').getAttribute('href')).endsWith(`Ostrel/${row.page}`), row.page);
+    assert.equal(await line.locator('td.precio').innerText(), row.price, row.page);
+  }
+  assert.equal(await lines.count(), 15);
 });
 
 test('no page of the shop raised a script error', () => {
