@@ -5,8 +5,8 @@
 # web server, the probe and the certificate); the probe finds the search whole
 # and refuses a page without its product; the clean start raised no alert;
 # and a stopped standby raises CatalogueStandbyOut, pending within seconds,
-# firing once the rule's "for" has passed, and nothing else about it, until it
-# runs again.
+# firing once the rule's "for" has passed, until it runs again, and no
+# replication alert (the primary sees no stream from it, but it is out).
 # shellcheck source=tests/cluster/cluster_lib.sh
 source "$(dirname "$0")/cluster_lib.sh"
 prometheus=${parts[PROMETHEUS_URL]}
@@ -63,7 +63,8 @@ started_at=$(<"$CLUSTER_HOME/started-at")
 raised=$(query 'count_over_time(ALERTS[1h])' --time="$started_at")
 expect "no alert pending or firing at the clean start${raised:+ ($raised)}" test -z "$raised"
 
-# A standby stopped: CatalogueStandbyOut for it, and no other alert about it.
+# A standby stopped: CatalogueStandbyOut for it. (ServerChecksFailing may be
+# pending for it too: the earlier tests stop it, 2 failed checks each time.)
 rule=CatalogueStandbyOut
 for=$(awk -v rule="alert: $rule" '$0 ~ rule "$" { found = 1 } found && $1 == "for:" { print $2; exit }' \
   "$root/monitoring/alert-rules.yml")
@@ -86,8 +87,8 @@ if wait_until --every 0.5 30 "$rule pending" raised; then
     fired=$(($(date +%s) - ${active_at%.*}))
     expect "$rule firing $fired s after it went pending (for: $for, plus at most 30 s of scrapes and evaluations)" \
       test "$fired" -ge "$for_seconds" -a "$fired" -le $((for_seconds + 30))
-    about=$(query 'ALERTS{server="standby2"} or ALERTS{standby="standby2"}' | grep -v "alertname=\"$rule\"")
-    expect "no other alert about standby2${about:+ ($about)}" test -z "$about"
+    about=$(query 'ALERTS{standby="standby2"}')
+    expect "no replication alert about standby2, which is out${about:+ ($about)}" test -z "$about"
   else
     fail "$rule never fired for standby2 ($(state_of))"
   fi
