@@ -20,13 +20,15 @@ replace_file() {
 }
 
 # fill_template TEMPLATE FILE NAME=VALUE...: writes FILE (with replace_file)
-# from TEMPLATE, each @NAME@ replaced by its VALUE.
+# from TEMPLATE, each @NAME@ replaced by its VALUE, taken literally (quoted: an
+# unquoted & in a replacement stands for the matched text in bash 5.2, which
+# would turn a URL's "a=1&b=2" into "a=1@NAME@b=2").
 fill_template() {
   local template=$1 file=$2 text pair
   shift 2
   text=$(<"$template") || die "cannot read $template"
   for pair in "$@"; do
-    text=${text//@${pair%%=*}@/${pair#*=}}
+    text=${text//"@${pair%%=*}@"/"${pair#*=}"}
   done
   replace_file "$file" <<<"$text"
 }
