@@ -38,10 +38,10 @@ expected_hsts=""
 # carries_headers NAME: response NAME carries the four headers once each, and
 # Strict-Transport-Security as expected_hsts says.
 carries_headers() {
-  local got
+  local got hsts="no HSTS"
   got="$(framing_headers "$1")|$(occurrences "$1" Strict-Transport-Security)"
-  expect "$1: the framing, type and referrer headers once each, ${expected_hsts:+HSTS once}${expected_hsts:-no HSTS} ($got)" \
-    test "$got" = "$framing_expected|$expected_hsts"
+  [[ -z $expected_hsts ]] || hsts="HSTS once"
+  expect "$1: the framing, type and referrer headers once each, $hsts ($got)" test "$got" = "$framing_expected|$expected_hsts"
 }
 
 # check_answer NAME STATUS URL [curl options]: the answer to the request has STATUS
