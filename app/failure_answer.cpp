@@ -1,19 +1,16 @@
 #include "app/failure_answer.h"
 
-#include <cstdio>
 #include <new>
 #include <string_view>
 
 #include "failure/failure.h"
+#include "failure/log_line.h"
 #include "gateway/response_headers.h"
 #include "gateway/response_stream.h"
 #include "search_page/page_frame.h"
 #include "search_page/read_text_file.h"
 
 namespace {
-
-// One line for the web server's error log.
-void LogLine(const char* text) { std::fprintf(stderr, "tesmer.exe: %s\n", text); }
 
 // Replaces the response written so far. When part of it has already gone out
 // (there was no memory to hold it), it ends where it stands instead.

@@ -2,9 +2,6 @@
 
 #include <utility>
 
-Failure::Failure(std::string description) : m_description(std::move(description)) {
-  for (char& c : m_description) {
-    if (c == '\n' || c == '\r') c = ' ';
-  }
-  m_description.erase(m_description.find_last_not_of(' ') + 1);
-}
+#include "failure/log_line.h"
+
+Failure::Failure(std::string description) : m_description(OneLogLine(std::move(description))) {}

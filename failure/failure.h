@@ -1,7 +1,8 @@
 #pragma once
 // Base of every failure raised in this program: the catalogue store's
 // DatabaseFailure and MemoryFailure, the offers template's FileFailure.
-// The process entry catches them, logs what() and ends the request.
+// AnswerFailuresOf (app/failure_answer.cpp) catches them around the search
+// handler, logs what() and answers the failure in place of the page.
 #include <exception>
 #include <string>
 

@@ -37,7 +37,10 @@ DecodeResult DecodeFormData() {
     RequestStream::Discard(static_cast<std::size_t>(CgiEnvironment.contentLength));
   }
   if (EqualsIgnoreCase(method, "post")) return DecodeOk;
-  if (EqualsIgnoreCase(method, "get")) {
+  // A HEAD must answer with the status and headers of the GET of the same URL
+  // (the web server drops the body, and may send the length it counted), so
+  // its query is decoded as a GET's.
+  if (EqualsIgnoreCase(method, "get") || EqualsIgnoreCase(method, "head")) {
     CgiEnvironment.contentLength = static_cast<std::int32_t>(CgiEnvironment.queryString.size());
     return DecodeQueryString();
   }

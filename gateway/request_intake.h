@@ -1,6 +1,6 @@
 #pragma once
 // Reading the request: the CGI environment into CgiEnvironment and the form
-// data of a GET or POST into FormEntries.
+// data of a GET, HEAD or POST into FormEntries.
 #include "gateway/form_decoding.h"
 
 // Captures the environment and decodes the form data. DecodeOk, or why the

@@ -11,6 +11,8 @@ class FileFailure : public Failure {
 
 // The content of the file at `path` up to its first zero byte, or "Error"
 // when it cannot be opened (missing, unreadable, not a regular file) or no
-// memory can be had for its content. The file is opened for reading only,
-// with ordinary sharing. Raises FileFailure when reading an opened file fails.
+// memory can be had for its content; then one line on standard error names
+// the file (its whole path) and the reason. The file is opened for reading
+// only, with ordinary sharing. Raises FileFailure when reading an opened file
+// fails.
 std::string ReadTextFile(const std::string& path);

@@ -60,7 +60,6 @@ INSTANTIATE_TEST_SUITE_P(
     Requests, ProgramEntry,
     testing::Values(
         EntryCase{"GET without fields", {"REQUEST_METHOD=GET"}, "", 0, true},
-        EntryCase{"HEAD decodes nothing", {"REQUEST_METHOD=HEAD", "QUERY_STRING=TextoABuscar=x"}, "", 0, true},
         EntryCase{"search text that starts with a zero byte is empty",
                   {"REQUEST_METHOD=GET", "QUERY_STRING=TextoABuscar=%00jarabe"}, "", 0, true},
         // CONTENT_LENGTH counts the bytes as sent, line ends and byte 26 included.

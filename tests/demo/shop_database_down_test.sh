@@ -3,8 +3,10 @@
 # (lighttpd, Apache httpd or nginx + fcgiwrap): the web server passes the
 # program's failure on as it is, 503 with the database-down line as the whole
 # body, never a page cut or a 200; the health check beside the program
-# answers 503 too. A shop of the test's own on a free port, whose data source
-# names a database the catalogue's pooler does not have.
+# answers 503 too. Every such answer carries the shop's headers, the
+# program's 503 and the server's own 5xx alike, and a HEAD answers as the GET.
+# A shop of the test's own on a free port, whose data source names a database
+# the catalogue's pooler does not have.
 # shellcheck source=tests/support/shell_test.sh
 source "$(dirname "$0")/../support/shell_test.sh"
 
@@ -47,4 +49,20 @@ code=$(fetch empty "$program?TextoABuscar=")
 expect "an empty search, which needs no database, still answers 200" test "$code" = 200
 code=$(fetch health "${base}tienda/health.exe")
 expect "the health check answers 503 ($code $(<"$work/health"))" test "$code" = 503
+carries_headers get
+fetch head "$program?TextoABuscar=crema&NumeroPagina=1" -I >/dev/null
+expect "a HEAD of the search answers 503 as the GET does ($(answer head))" test "$(answer head | cut -d'|' -f1,2)" = "503|text/html"
+
+# The server's own 5xx, last (the shop is broken afterwards): lighttpd and
+# Apache answer 500 when they cannot run the program (its execute bit taken
+# away), nginx 502 when it cannot reach fcgiwrap (its socket moved away).
+if [[ $WEB_SERVER == nginx ]]; then
+  socket=$(dirname "${shop[SITE]}")/run/fcgiwrap.sock
+  mv "$socket" "$socket.away"
+  own=502
+else
+  chmod a-x "${shop[SITE]}/tienda/tesmer.exe"
+  own=500
+fi
+check_answer server-failure "$own" "$program?TextoABuscar=crema&NumeroPagina=1"
 finish

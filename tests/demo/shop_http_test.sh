@@ -15,6 +15,15 @@ has_bytes() { grep -qaF -- "$2" "$work/$1"; }
 # ends_page NAME: the body ends as a whole page does (results or none found).
 ends_page() { whole_page "$work/$1"; }
 
+# A request left unfinished, sent first and read at the end: Apache answers it
+# with 408 after its Timeout (30 s). lighttpd and nginx close such a
+# connection after 60 s without an answer, so there is nothing to read there.
+if [[ $server == apache ]]; then
+  (exec 3<>"/dev/tcp/127.0.0.1/${shop[PORT]}" && printf 'GET /centro.htm HTTP/1.1\r\nHost: 127.0.0.1\r\n' >&3 &&
+    timeout 45 cat <&3 >"$work/unfinished.raw") &
+  unfinished=$!
+fi
+
 # --- A search by GET: the page, its header, Latin-1 bytes.
 expect "GET search answers 200" test "$(fetch crema1 "$program?TextoABuscar=crema&NumeroPagina=1")" = 200
 expect "Content-type header is text/html" test "$(header crema1 Content-type)" = "text/html"
@@ -33,10 +42,10 @@ code=$(fetch chunked "$program" --data 'TextoABuscar=crema&NumeroPagina=1' -H 'T
 expect "a chunked POST gives the same page, or is refused with 411 ($code)" \
   eval '[[ $code == 411 ]] || { [[ $code == 200 ]] && cmp -s "$work/crema1" "$work/chunked"; }'
 
-# --- A body the program does not decode (another content type, another
-# method, a GET with a body) is read and dropped: the no-results page, 200 and
-# whole, every time (Apache's mod_cgid broke the response when the program
-# exited with the body unread). lighttpd refuses a GET with a body itself (400).
+# --- A body the program does not decode (another content type, a GET with a
+# body) is read and dropped: the no-results page, 200 and whole, every time
+# (Apache's mod_cgid broke the response when the program exited with the body
+# unread). lighttpd refuses a GET with a body itself (400).
 fetch none "$program" >/dev/null
 # undecoded NAME [curl options]: the search as a body, which the program drops;
 # on a failure, adds NAME and the status code to $failed.
@@ -55,7 +64,6 @@ for _ in $(seq 20); do
   undecoded multipart -H 'Content-Type: multipart/form-data; boundary=x'
   undecoded text -H 'Content-Type: text/plain'
   undecoded untyped -H 'Content-Type:'
-  undecoded put -X PUT
   undecoded get -X GET
 done
 expect "a body the program does not decode gives the whole no-results page, 20 times each (failed: ${failed:-none})" \
@@ -165,27 +173,66 @@ else
 fi
 expect "an encoded zero byte in a POST body reaches the program, which answers a whole page" \
   whole_answer "$(fetch hostile "$program" --data 'TextoABuscar=%00crema&NumeroPagina=1')"
-# --- What is not a search is refused, whatever the server: TRACE (it would
-# echo the request, or reach the program) and path info after the program
-# (the page's relative links would break below it).
-for path in tienda/tesmer.exe index.html; do
-  expect "TRACE /$path is refused with 405" test "$(fetch trace "$base$path" -X TRACE)" = 405
-  expect "the refused TRACE does not echo the request" eval '! has_bytes trace "TRACE /"'
-done
+# --- Path info after the program is not the program's (the page's relative
+# links would break below it).
 for path in "tienda/tesmer.exe/extra" "tienda/tesmer.exe/" "tienda/tesmer.exe/x?TextoABuscar=crema&NumeroPagina=1"; do
   expect "/$path is not the program's (404)" test "$(fetch pathinfo "$base$path")" = 404
 done
 
-# --- The headers a framed shop needs, on the program's pages, the static
-# pages and a refusal alike; no script policy (the pages' inline scripts and
-# javascript: links must run) and no HSTS over plain HTTP.
-fetch static "${base}centro.htm" >/dev/null
-fetch notfound "${base}no-such-page.htm" >/dev/null
-for name in crema1 static notfound; do
-  got=$(framing_headers $name)
-  expect "the $name response carries the framing, type and referrer headers ($got)" test "$got" = "$framing_expected"
-  expect "the $name response has no Strict-Transport-Security over HTTP" test -z "$(header $name Strict-Transport-Security)"
+# --- The headers a framed shop needs, on every answer: the program's pages,
+# the static pages, and every answer the server makes itself (lighttpd's are
+# made before its header rules run unless its error handler runs them); no
+# script policy (the pages' inline scripts and javascript: links must run)
+# and no HSTS over plain HTTP. Every method but GET, HEAD and POST is
+# refused, on the program and on a static page alike (the program would answer
+# PUT or DELETE with a page, TRACE would echo the request or reach the
+# program). The statuses where the servers differ:
+# lighttpd counts the request line in its header limit (431 for a long URL)
+# and answers a method it does not know with 501; Apache and nginx answer a
+# header over their limit with 400.
+long_text=$(head -c 10000 /dev/zero | tr '\0' x)
+declare -A own=([long_url]=414 [long_header]=431 [unknown_method]=405)
+case $server in
+  lighttpd) own[long_url]=431 own[unknown_method]=501 ;;
+  *) own[long_header]=400 ;;
+esac
+check_answer search 200 "$program?TextoABuscar=crema&NumeroPagina=1"
+check_answer static 200 "${base}centro.htm"
+check_answer not-found 404 "${base}no-such-page.htm"
+check_answer path-info 404 "$program/extra"
+check_answer no-host 400 "$program" -H 'Host:'
+check_answer space-in-header-name 400 "$program" -H 'Bad Header: x'
+check_answer target-without-slash 400 "$base" --request-target x
+for method in PUT DELETE OPTIONS PATCH TRACE PROPFIND; do
+  check_answer "$method-program" 405 "$program" -X "$method"
+  check_answer "$method-static-page" 405 "${base}centro.htm" -X "$method"
 done
+expect "the refused TRACE does not echo the request" eval '! has_bytes TRACE-program "TRACE /"'
+check_answer unknown-method "${own[unknown_method]}" "$program" -X FOO
+check_answer body-too-large 413 "$program" --data-binary "@$work/big-body" -H 'Content-Type: application/x-www-form-urlencoded'
+check_answer long-url "${own[long_url]}" "$program?TextoABuscar=$long_text"
+check_answer long-header "${own[long_header]}" "$program" -H "X-Long: $long_text"
+
+# --- A HEAD answers as the GET of the same URL: the same status and headers
+# (the date aside), and the GET's length or none.
+same_headers() { grep -aviE '^(date|content-length|transfer-encoding):' "$work/$1.h" | tr -d '\r' | sort; }
+for url in "$program?TextoABuscar=crema&NumeroPagina=1" "$program?TextoABuscar=zzyzx&NumeroPagina=1" \
+  "${base}centro.htm" "${base}no-such-page.htm"; do
+  fetch get "$url" >/dev/null
+  fetch head "$url" -I >/dev/null
+  length=$(header head Content-Length)
+  expect "HEAD ${url#"$base"} answers with the GET's status and headers" cmp -s <(same_headers get) <(same_headers head)
+  expect "HEAD ${url#"$base"} sends the GET's length ($(stat -c %s "$work/get") bytes) or none (${length:-none})" \
+    test "${length:-none}" = none -o "$length" = "$(stat -c %s "$work/get")"
+done
+
+if [[ $server == apache ]]; then
+  wait "$unfinished"
+  sed -n '1,/^\r\?$/p' "$work/unfinished.raw" >"$work/unfinished.h"
+  expect "an unfinished request is answered 408 ($(head -n 1 "$work/unfinished.h" | tr -d '\r'))" \
+    grep -q '^HTTP/1.1 408 ' "$work/unfinished.h"
+  carries_headers unfinished
+fi
 
 expect "the shop still answers afterwards" test "$(fetch after "$program?TextoABuscar=gel&NumeroPagina=1")" = 200
 

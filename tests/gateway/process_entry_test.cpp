@@ -121,7 +121,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Other, DecodedRequest,
-    testing::Values(EntryCase{"HEAD", {"REQUEST_METHOD=HEAD", "QUERY_STRING=a=1"}, "", "contentLength=0\r\n", 7},
+    testing::Values(EntryCase{"HEAD decodes the query as GET does", {"REQUEST_METHOD=HEAD", "QUERY_STRING=a=1"}, "",
+                              "contentLength=3\r\na=1\r\n", 7},
+                    EntryCase{"head in any case", {"REQUEST_METHOD=head", "QUERY_STRING=a=1"}, "",
+                              "contentLength=3\r\na=1\r\n", 7},
+                    EntryCase{"other methods decode nothing", {"REQUEST_METHOD=PUT", "QUERY_STRING=a=1"}, "",
+                              "contentLength=0\r\n", 7},
                     EntryCase{"no method", {"QUERY_STRING=a=1", "CONTENT_LENGTH=12"}, "", "contentLength=12\r\n",
                               7}),
     CaseName());

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "search_page/offers_block.h"
 #include "tests/search_page/fixture_catalogues.h"
 #include "tests/support/run_process.h"
 #include "tests/support/case_name.h"
@@ -157,7 +158,12 @@ TEST_P(GoldenPage, ResponseMatchesTheReviewedPage) {
   const ProcessResult result = World().Get(golden.catalogue, golden.query, golden.offers);
   EXPECT_EQ(result.out, ExpectedPage(golden.golden)) << "query: " << golden.query;
   EXPECT_EQ(result.exitStatus, golden.exitStatus);
-  if (golden.exitStatus == 0) {
+  if (golden.offers == Offers::Missing) {
+    // The page shows the word Error; the error log says which file and why.
+    const fs::path missing = fs::canonical(World().WorkingDirectory(Offers::Missing)) / OffersTemplatePath;
+    EXPECT_EQ(result.err, "tesmer.exe: " + missing.string() +
+                              ": No such file or directory; the word Error stands in its place\n");
+  } else if (golden.exitStatus == 0) {
     EXPECT_EQ(result.err, "");
   } else {
     // One line for the web server's error log.
@@ -227,6 +233,25 @@ TEST(GoldenRequest, PostGivesTheSamePageAsGet) {
     EXPECT_EQ(result.out, ReadBytes(kSourceDir / "golden" / "jarabe_page_1.golden")) << body;
     EXPECT_EQ(result.exitStatus, 0) << body;
     EXPECT_EQ(result.err, "") << body;
+  }
+}
+
+// A HEAD is answered as the GET of the same URL is, status and headers
+// included (the web server sends them and drops the body): the same page, or
+// the same failure.
+TEST(GoldenRequest, HeadAnswersAsGetDoes) {
+  const struct {
+    const char* catalogue;
+    const char* golden;
+    int exitStatus;
+  } cases[] = {{"botica", "jarabe_page_1", 0}, {"down", "data_source_down", 1}};
+  for (const auto& c : cases) {
+    const ProcessResult result =
+        RunProcess(kProgram,
+                   World().Environment(c.catalogue, {"REQUEST_METHOD=HEAD", "QUERY_STRING=TextoABuscar=jarabe&NumeroPagina=1"}),
+                   {}, World().WorkingDirectory(Offers::Standard).string());
+    EXPECT_EQ(result.out, ReadBytes(kSourceDir / "golden" / (std::string(c.golden) + ".golden"))) << c.catalogue;
+    EXPECT_EQ(result.exitStatus, c.exitStatus) << c.catalogue;
   }
 }
 
