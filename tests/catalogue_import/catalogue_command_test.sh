@@ -11,12 +11,8 @@ db=catalogue_command
 rm -rf "${WORK:?set by CMake}"
 mkdir -p "$WORK"
 
-declare -A database
-read_env database "$root/scripts/catalogue-db" env
-query() {
-  PGCLIENTENCODING=LATIN1 psql -X -q -tA -F '|' -h "${database[SERVER_SOCKET_FOLDER]}" -p "${database[SERVER_PORT]}" \
-    -U postgres -d "${2:-$db}" -c "$1"
-}
+# shellcheck source=tests/support/catalogue_db.sh
+source "$root/tests/support/catalogue_db.sh"
 query "DROP DATABASE IF EXISTS $db" postgres
 query "DROP DATABASE IF EXISTS ${db}_utf8" postgres
 

@@ -10,13 +10,8 @@ db=catalogue_csv_import
 rm -rf "${WORK:?set by CMake}"
 mkdir -p "$WORK"
 
-# The checks read the database as its administrator, straight from the server.
-declare -A database
-read_env database "$root/scripts/catalogue-db" env
-query() {
-  PGCLIENTENCODING=LATIN1 psql -X -q -tA -F '|' -h "${database[SERVER_SOCKET_FOLDER]}" -p "${database[SERVER_PORT]}" \
-    -U postgres -d "$db" -c "$1"
-}
+# shellcheck source=tests/support/catalogue_db.sh
+source "$root/tests/support/catalogue_db.sh"
 
 description_header='Codigo;Nombre;DescripcionCorta;Marca;FotoG;FotoP;Costo;PVP;IVA;Descuento;Oferta;PlazoEntrega;Stock;Ponderacion'
 # folder NAME DESCRIPTION-ROWS CLASSIFICATION-ROWS: a catalogue folder (rows given with real line ends).
