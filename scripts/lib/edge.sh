@@ -77,17 +77,13 @@ edge_subnet_free() {
 
 }
 
-# The addresses: the bridge's (.1), node N's (.1+N) and the shop's (.10).
-edge_base() {
-  if [[ -z ${edge_base_known:-} ]]; then
-    local subnet
-    subnet=$(edge_subnet)
-    edge_base_known=${subnet%.0/24}
-  fi
-  echo "$edge_base_known"
-}
-edge_address() { echo "$(edge_base).$((1 + $1))"; }
-shop_address() { echo "$(edge_base).10"; }
+# The addresses: the bridge's (.1), node N's (.1+N) and the shop's (.10), in
+# the /24 of edge_subnet, read once here (edge_network_up sets it again, under
+# its lock).
+edge_base=$(edge_subnet)
+edge_base=${edge_base%.0/24}
+edge_address() { echo "$edge_base.$((1 + $1))"; }
+shop_address() { echo "$edge_base.10"; }
 
 # Makes the bridge, the namespaces and their links (whatever of them is
 # missing), under a lock of the whole machine so that two clusters starting at
@@ -99,7 +95,7 @@ edge_network_up() {
   subnet=$(edge_subnet)
   [[ -n $subnet ]] || die "every /24 of CLUSTER_EDGE_RANGE=$edge_range is taken by a route of this machine"
   base=${subnet%.0/24}
-  edge_base_known=$base
+  edge_base=$base
   mkdir -p "$home/edge"
   printf '%s\n' "SUBNET=$subnet" "BRIDGE=$edge_bridge" "NAMESPACES=$(edge_namespace 1) $(edge_namespace 2)" \
     "LINKS=$edge_bridge $(edge_veth 1) $(edge_veth 2)" >"$edge_network_file"
