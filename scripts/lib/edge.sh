@@ -29,8 +29,8 @@
 # first network namespace (under `ip netns exec` it fails with "Failed to
 # set/clear process event listen - errno 111 - Connection refused").
 #
-# Needs from scripts/cluster: home, run, owner, templates and as_owner; the
-# HAProxy configuration the nodes share (edge_config) is written there.
+# Needs from scripts/cluster: home, run, owner, templates and owned_folder;
+# the HAProxy configuration the nodes share (edge_config) is written there.
 # shellcheck disable=SC2154  # home, run, owner and templates come from scripts/cluster
 
 edge_range=${CLUSTER_EDGE_RANGE:-10.213.0.0/16}
@@ -206,15 +206,14 @@ edge_start_keepalived() {
     { tail -n 20 "$folder/keepalived.log" >&2; die "keepalived of edge node $n did not start"; }
 }
 
-# Starts what is missing of the edge: the network, each node's HAProxy, then
-# each keepalived (a keepalived whose HAProxy is not running yet would only
-# wait in its fault state). Waits until a node holds the shop's address.
+# Starts what is missing of the nodes, once the network is up and their
+# configuration written: each node's HAProxy, then each keepalived (a
+# keepalived whose HAProxy is not running yet would only wait in its fault
+# state). Waits until a node holds the shop's address.
 edge_start() {
   local n
-  edge_network_up
   for n in "${edge_nodes[@]}"; do
-    mkdir -p "$(edge_node_folder "$n")"
-    ((EUID == 0)) && chown "$owner:" "$(edge_node_folder "$n")"
+    owned_folder "$(edge_node_folder "$n")"
     edge_start_haproxy "$n"
   done
   for n in "${edge_nodes[@]}"; do edge_start_keepalived "$n"; done
