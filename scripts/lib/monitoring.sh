@@ -59,6 +59,18 @@ stop_watcher() {
   stop_process "$pid" "$(watcher_config "$1")"
 }
 
+# Stops whatever of the monitoring runs, Prometheus first, and says what it
+# stopped.
+stop_monitoring() {
+  local i name
+  for ((i = ${#watchers[@]} - 1; i >= 0; i--)); do
+    name=${watchers[i]}
+    watcher_pid "$name" >/dev/null || continue
+    stop_watcher "$name"
+    note "$(watcher_title "$name") stopped"
+  done
+}
+
 # Debian's pgbouncer exporter for pooler $1, on the pooler's console as the
 # monitoring role. It holds one connection, made when it starts, and fails
 # every scrape once its pooler has gone: it starts again with its pooler.
