@@ -12,7 +12,8 @@
 #   pgbouncer.sh starting the connection poolers, their pids
 #   web.sh       the kinds of web server (web/<kind>/): instances of our own,
 #                Debian's services
-#   shoppers.sh  a bounded load of shoppers who retry a failed connection once
+#   shoppers.sh  a bounded load of shoppers who retry a failed connection once,
+#                the verdicts on their searches
 lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$lib/../.." && pwd)
 # shellcheck disable=SC2034  # for the scripts that source this

@@ -50,3 +50,33 @@ shopper_get() {
   out=$(curl -s -o "$1" --max-time 20 -w '%{http_code}/%{exitcode}' "$2") || true
   echo "${out:-000/99}"
 }
+
+# shoppers_ended FOLDER: how many searches of the shoppers in FOLDER have ended.
+shoppers_ended() { wc -l 2>/dev/null <"$1/results" || echo 0; }
+
+# shoppers_verdicts FOLDER EXPECTED: for the shoppers' searches in FOLDER,
+# "first_failures lost not_whole slowest_ms codes": searches whose first try
+# failed as a connection (a shopper who does not retry lost them), searches
+# the retry did not save, answers (first or retry) that were not 200 with the
+# whole page of their query (EXPECTED/<query index>), the slowest first try,
+# and the failed first tries by curl's exit code ("exitN:count,...").
+shoppers_verdicts() {
+  local name q start end first retry failed=0 lost=0 not_whole=0 slowest=0 final codes=""
+  local -A by_code=()
+  while read -r name q start end first retry; do
+    ((end - start > slowest)) && slowest=$((end - start))
+    final=$first
+    if [[ $first != */0 ]]; then
+      failed=$((failed + 1))
+      by_code[${first#*/}]=$((${by_code[${first#*/}]:-0} + 1))
+      final=$retry
+    fi
+    if [[ $final != */0 ]]; then
+      lost=$((lost + 1))
+    elif [[ $final != 200/0 ]] || ! cmp -s "$1/$name" "$2/$q"; then
+      not_whole=$((not_whole + 1))
+    fi
+  done <"$1/results"
+  for final in "${!by_code[@]}"; do codes+="exit$final:${by_code[$final]},"; done
+  echo "$failed $lost $not_whole $slowest ${codes%,}"
+}

@@ -13,32 +13,11 @@ source "$(dirname "$0")/cluster_lib.sh"
 prepare_expected
 whole_load warm-up 8 8
 
-# judge FOLDER: for a load of shoppers in FOLDER, "first_failed wrong lost":
-# searches whose first try failed as a connection, answers that came whole
-# from the connection's point of view but were not the whole page (or not
-# 200), and searches the retry did not save.
-judge() {
-  local name q start end first retry failed=0 wrong=0 lost=0 final
-  while read -r name q start end first retry; do
-    final=$first
-    [[ $first == */0 ]] || { failed=$((failed + 1)); final=$retry; }
-    if [[ $final != */0 ]]; then
-      lost=$((lost + 1))
-    elif [[ $final != 200/0 || $(classify "$1/$name" "$work/expected/$q") != whole ]]; then
-      wrong=$((wrong + 1))
-    fi
-  done <"$1/results"
-  echo "$failed $wrong $lost"
-}
-
-# searches_ended FOLDER: how many searches of the shoppers in FOLDER have ended.
-searches_ended() { wc -l 2>/dev/null <"$1/results" || echo 0; }
-
 old=$(holder) || { fail "no edge node holds the shop's address"; finish; }
 new=$((3 - old))
 shoppers "$work/kill" 8 20 "$base" "${load_queries[@]}" &
 loader=$!
-wait_until --every 0.05 60 "30 searches" at_least 30 searches_ended "$work/kill"
+wait_until --every 0.05 60 "30 searches" at_least 30 shoppers_ended "$work/kill"
 killed=$(now_ms)
 kill -9 "${parts[EDGE${old}_HAPROXY_PID]}"
 moved=""
@@ -47,7 +26,7 @@ wait_until --every 0.02 30 "node $new to hold the shop's address" holds_new
 wait "$loader"
 expect "edge node $new holds the shop's address after node $old's HAProxy was killed (measured: ${moved:-never} ms)" \
   test -n "$moved"
-read -r failed wrong lost <<<"$(judge "$work/kill")"
+read -r failed lost wrong _ <<<"$(shoppers_verdicts "$work/kill" "$work/expected")"
 pass "measured: $failed of 160 searches failed their first try as a connection (refused, reset or cut)"
 expect "no answer was anything but the whole page ($wrong)" test "$wrong" = 0
 expect "shoppers who retry once, 1 s later, lost no search ($lost)" test "$lost" = 0
@@ -81,7 +60,7 @@ read_env parts "$cluster" env
 expect "node $old runs its HAProxy and keepalived again" \
   test "${parts[EDGE${old}_HAPROXY_STATE]}/${parts[EDGE${old}_KEEPALIVED_STATE]}" = running/running
 expect "the address stayed on node $new while node $old came back ($elsewhere samples elsewhere)" test "$elsewhere" = 0
-read -r failed wrong lost <<<"$(judge "$work/back")"
+read -r failed lost wrong _ <<<"$(shoppers_verdicts "$work/back" "$work/expected")"
 expect "while node $old came back, all 240 searches answered whole at the first try ($failed failed, $wrong not whole)" \
   test "$failed/$wrong" = 0/0
 finish
