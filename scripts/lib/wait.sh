@@ -17,5 +17,9 @@ wait_until() {
   done
 }
 
+# at_least N COMMAND...: COMMAND prints a number of at least N (a condition
+# for wait_until).
+at_least() { (($("${@:2}") >= $1)); }
+
 # now_ms: milliseconds since the epoch.
 now_ms() { local t=${EPOCHREALTIME/./}; echo $((t / 1000)); }

@@ -73,7 +73,6 @@ load() { parallel_load "$1" "$2" "$base" "${@:3}"; }
 
 # wait_answered FOLDER N: waits (30 s at the most) until a load in FOLDER has N answers.
 wait_answered() { wait_until --every 0.05 30 "$2 answers" at_least "$2" answered "$1"; }
-at_least() { (($("${@:2}") >= $1)); }
 
 # classify BODY EXPECTED: whole (the expected page), down (the database-down
 # page), early (the page ended early: a strict, non-empty prefix of the
