@@ -32,7 +32,9 @@
 #                                    ran or not
 #   <kind>_service_stop
 #   <kind>_service_check             the server's own check of its configuration
-#   <kind>_service_disable           the package's configuration disabled again
+#   nginx_service_disable            (nginx only) the snippet's include removed, which
+#                                    must go before the package; the removal itself
+#                                    disables Apache's and lighttpd's configurations
 #   <kind>_service_program_stderr    what the program wrote on its standard error
 #                                    (the lines of the log that receives it)
 #

@@ -192,10 +192,12 @@ for server in "${web_kinds[@]}"; do
   expect "$server: listening on 127.0.0.1:$port only" quiet "${server}_service_listen" "$port"
   expect "$server: its configuration check passes" quiet "${server}_service_check"
   stderr_before=$("${server}_service_program_stderr" | wc -l)
+  # Before the restart: one that fails halfway (fcgiwrap started, nginx not)
+  # leaves a service for the cleanup to stop.
+  started_kinds+=("$server")
   if ! quiet "${server}_service_restart"; then
     fail "$server: its service starts"; tail -n 20 "$WORK/services.log"; continue
   fi
-  started_kinds+=("$server")
   program=http://127.0.0.1:$port/tienda/tesmer.exe
   if wait_until 20 "$server's first good search" good_search "$program?TextoABuscar=az%FAcar&NumeroPagina=1"; then
     timing="$(seconds_since "$enabled_at") s after enabling"

@@ -17,5 +17,4 @@ apache_service_listen() {
 apache_service_restart() { service apache2 restart; }
 apache_service_stop() { service apache2 stop; }
 apache_service_check() { apache2ctl configtest; }
-apache_service_disable() { a2disconf -q torvane-search; }
 apache_service_program_stderr() { apache_program_stderr /var/log/apache2; }

@@ -14,6 +14,5 @@ lighttpd_service_listen() {
 lighttpd_service_restart() { service lighttpd restart; }
 lighttpd_service_stop() { service lighttpd stop; }
 lighttpd_service_check() { lighttpd -tt -f /etc/lighttpd/lighttpd.conf; }
-lighttpd_service_disable() { lighty-disable-mod torvane-search; }
 # The package's configuration sends the program's standard error there.
 lighttpd_service_program_stderr() { cat /var/log/lighttpd/torvane-search.log; }
