@@ -97,26 +97,36 @@ bool ReadTable(const std::filesystem::path& folder, const std::string& name, con
                const ReadOptions& options, CatalogueReport& report, const std::function<void(CsvRow&)>& take) {
   const auto path = FindFile(folder, name, report);
   if (!path) return false;
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) {
+  // Only a regular file is opened: opening a FIFO would wait for a writer,
+  // and a folder opens but fails at its first read.
+  std::error_code error;
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(*path, error)) in.open(*path, std::ios::binary);
+  if (!in.is_open()) {
     report.errors.Add(name + ": cannot read " + path->string());
     return false;
   }
-  const TextEncoding encoding = FileEncoding(*path, name, options, report);
-  const MarkupCheck markup = options.allowScripts ? MarkupCheck::Off : MarkupCheck::On;
-  CsvReader reader(in, name, columns.names, encoding, report.errors);
-  CsvRow row;
-  while (reader.Next(row)) {
-    bool codeOk = true;
-    for (std::size_t i = 0; i < columns.names.size(); ++i) {
-      if (const auto problem = ValueProblem(columns.names[i], columns.kinds[i], row.values[i], markup)) {
-        report.errors.Add(name + " line " + std::to_string(row.line) + ": " + *problem);
-        if (columns.kinds[i] == ValueKind::Code) codeOk = false;
+  // The guess and the reader take the file's bytes from its stream buffer,
+  // which raises std::ios_base::failure when a read fails instead of marking
+  // the stream bad.
+  try {
+    const TextEncoding encoding = FileEncoding(*path, name, options, report);
+    const MarkupCheck markup = options.allowScripts ? MarkupCheck::Off : MarkupCheck::On;
+    CsvReader reader(in, name, columns.names, encoding, report.errors);
+    CsvRow row;
+    while (reader.Next(row)) {
+      bool codeOk = true;
+      for (std::size_t i = 0; i < columns.names.size(); ++i) {
+        if (const auto problem = ValueProblem(columns.names[i], columns.kinds[i], row.values[i], markup)) {
+          report.errors.Add(name + " line " + std::to_string(row.line) + ": " + *problem);
+          if (columns.kinds[i] == ValueKind::Code) codeOk = false;
+        }
       }
+      if (codeOk) take(row);
     }
-    if (codeOk) take(row);
+  } catch (const std::ios_base::failure&) {
+    report.errors.Add(name + ": cannot read " + path->string() + " to its end");
   }
-  if (in.bad()) report.errors.Add(name + ": cannot read " + path->string() + " to its end");
   return true;
 }
 

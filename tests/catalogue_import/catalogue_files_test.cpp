@@ -2,11 +2,14 @@
 // from them.
 #include "catalogue_import/catalogue_files.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -79,6 +82,36 @@ TEST_F(CatalogueFolder, NamesAMissingFile) {
   Read();
   ASSERT_EQ(m_report.errors.count, 1u);
   EXPECT_TRUE(m_report.errors.kept[0].starts_with("Productos.csv: cannot read ")) << m_report.errors.kept[0];
+}
+
+// A file that is no regular file, or whose reads fail, is an error of its
+// own: the import neither stops on it nor waits for a FIFO's writer.
+TEST_F(CatalogueFolder, NamesAFileItCannotRead) {
+  Write("DescripcionProductos.csv", kDescriptionHeader + Description("100", "A"));
+  const std::string classifications = (m_folder / "Productos.csv").string();
+  fs::create_directory(classifications);
+  Read();
+  EXPECT_EQ(m_report.errors.kept, std::vector<std::string>{"Productos.csv: cannot read " + classifications});
+
+  fs::remove(classifications);
+  ASSERT_EQ(mkfifo(classifications.c_str(), 0600), 0);
+  m_report = {};
+  Read();
+  EXPECT_EQ(m_report.errors.kept, std::vector<std::string>{"Productos.csv: cannot read " + classifications});
+
+  // A regular file every read of which fails: this process's memory, read
+  // from address 0.
+  fs::remove(classifications);
+  fs::create_symlink("/proc/self/mem", classifications);
+  // Read by the guess, and by the reader alone.
+  for (const auto encoding : {std::optional<TextEncoding>{}, std::optional(TextEncoding::Latin1)}) {
+    m_report = {};
+    ReadOptions options;
+    options.encoding = encoding;
+    Read(options);
+    EXPECT_EQ(m_report.errors.kept,
+              std::vector<std::string>{"Productos.csv: cannot read " + classifications + " to its end"});
+  }
 }
 
 TEST_F(CatalogueFolder, RefusesTwoFilesWhoseNamesDifferOnlyInCase) {
