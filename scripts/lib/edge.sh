@@ -177,7 +177,9 @@ edge_start_haproxy() {
   folder=$(edge_node_folder "$n")
   read -r -a command <<<"$(edge_haproxy_command "$n")"
   rm -f "$folder/haproxy.pid"
-  ip netns exec "$(edge_namespace "$n")" runuser -u "$owner" -- env EDGE_NODE_FOLDER="$folder" "${command[@]}" 9>&- ||
+  # From /, which the owner can enter wherever the checkout is: HAProxy goes
+  # back to its starting folder after reading its configuration.
+  (cd / && ip netns exec "$(edge_namespace "$n")" runuser -u "$owner" -- env EDGE_NODE_FOLDER="$folder" "${command[@]}" 9>&-) ||
     die "haproxy of edge node $n did not start"
   wait_until 5 "the pid file of edge node $n's haproxy" edge_haproxy_pid "$n" >/dev/null || die "haproxy of edge node $n did not start"
 }

@@ -45,7 +45,8 @@ launch_watcher() {
   while [[ $1 == [A-Z_]*=* ]]; do environment+=("$1"); shift; done
   port_in_use "$port" && die "port $port is in use; choose another for $name (scripts/cluster names the variables)"
   ((EUID == 0)) && as_owner_=(setpriv --reuid="$owner" --regid="$owner" --init-groups)
-  setsid env -i PATH=/usr/bin:/bin "${environment[@]}" "${as_owner_[@]}" "$@" </dev/null >>"$monitoring/$name.log" 2>&1 &
+  # From /, which the owner can enter wherever the checkout is.
+  (cd / && exec setsid env -i PATH=/usr/bin:/bin "${environment[@]}" "${as_owner_[@]}" "$@") </dev/null >>"$monitoring/$name.log" 2>&1 &
   echo "$! $(watcher_config "$name")" >"$monitoring/$name.pid"
   wait_until 30 "$name to listen on port $port" watcher_listens "$name" "$port" && return 0
   tail -n 20 "$monitoring/$name.log" >&2
