@@ -118,15 +118,15 @@ expect "on a terminal the import ends with its row count ($(tr '\r' '\n' <"$WORK
   grep -aq 'loaded: 622 rows' "$WORK/terminal.out"
 
 # --- Wrong users and wrong databases are told what to do.
-# A copy the other user can run wherever the checkout is (a clone in a
-# private folder, say), as the installed command is.
+# The command and an odbc.ini only root reads, in a folder the other user can
+# enter wherever the checkout is (a clone in a private folder, say), as
+# installed.
 chmod 0755 "$work"
 install -m 0755 "$root/catalogue_import/torvane-catalogue" "$work/torvane-catalogue"
-chmod 0600 "$odbcini"
-(cd / && runuser -u www-data -- env ODBCINI="$odbcini" "$work/torvane-catalogue" status) >/dev/null 2>"$WORK/user.err"
+install -m 0600 "$odbcini" "$work/odbc.ini"
+(cd / && runuser -u www-data -- env ODBCINI="$work/odbc.ini" "$work/torvane-catalogue" status) >/dev/null 2>"$WORK/user.err"
 expect "another user than root is told the command to run as root: $(cat "$WORK/user.err")" \
   grep -qF 'run it as root: torvane-catalogue status' "$WORK/user.err"
-chmod 0640 "$odbcini"
 query "CREATE DATABASE ${db}_utf8 TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C.UTF-8' LC_CTYPE 'C.UTF-8'" postgres
 sed -i "s/^Database=.*/Database=${db}_utf8/" "$odbcini"
 catalogue init >/dev/null 2>"$WORK/utf8.err"
